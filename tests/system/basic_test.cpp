@@ -388,8 +388,9 @@ TEST_F(Basic, StringFunctionsAndComparison) {
       Output("10 A$=\"HELLO\":B$=A$+\" WORLD\":PRINT B$;LEN(B$)\n"
              "20 PRINT LEFT$(B$,3);\"|\";RIGHT$(B$,2);\"|\";MID$(B$,2,3);\"|\";MID$(B$,7);\"|\";MID$(B$,20)\n"
              "30 PRINT ASC(\"A\");CHR$(66);STRING$(3,\"*\");STRING$(2,45)\n"
-             "40 PRINT \"A\"<\"B\";\"AB\">\"A\";\"X\"=\"X\";\"\"<\"A\"\n"),
-      "HELLO WORLD 11\nHEL|LD|ELL|WORLD|\n 65 B***--\n-1 -1 -1 -1\n");
+             "40 PRINT \"A\"<\"B\";\"AB\">\"A\";\"X\"=\"X\";\"\"<\"A\"\n"
+             "50 PRINT \"B\"<\"A\";\"AC\">\"AB\";\"AB\"<\"AA\";\"A\"<\"AB\";\"AB\"<=\"A\";\"A\">=\"A\"\n"),
+      "HELLO WORLD 11\nHEL|LD|ELL|WORLD|\n 65 B***--\n-1 -1 -1 -1\n 0 -1  0 -1  0 -1\n");
 }
 
 // The functions and statements whose shared paths are easy to break: each

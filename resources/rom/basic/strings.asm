@@ -176,10 +176,10 @@ StringOperator_byte:
   CP (HL)
   INC HL
   JR Z,StringOperator_byte
-  LD A,0FFh                 ; less
-  JR NC,StringOperator_result
-StringOperator_greater:     ; right < left
-  LD A,1
+  CCF                       ; carry: right > left, so left is less
+StringOperator_greater:     ; no carry: right < left
+  SBC A,A                   ; 0FFh less, else 0 and 1 for greater
+  OR 1
   JR StringOperator_result
 StringOperator_leftend:     ; 0 (equal) when the right ends too, else
   LD A,B                    ; 0FFh (less)
