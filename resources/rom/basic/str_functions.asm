@@ -173,16 +173,8 @@ ChrFunction_one:            ; B characters (0 or 1): A
   LD (SCRATCH+7),A
   LD HL,SCRATCH+7
 ReturnNewString:            ; a copy of the B bytes at HL
+  CALL NewStringCopy
   EX DE,HL
-  LD A,B
-  CALL AllocString          ; (keeps BC DE)
-  EX DE,HL
-  PUSH DE
-  PUSH BC
-  LD C,B
-  CALL CopyBytes
-  POP BC
-  POP DE
   JR SubstringMade
 
 StrFunction:

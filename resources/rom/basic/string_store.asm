@@ -21,15 +21,7 @@ StoreString_copy:           ; text outside string space: the collection
   LD A,B                    ; that AllocString may start leaves it where
   OR A                      ; it is
   JR Z,StoreString_set
-  EX DE,HL
-  CALL AllocString          ; (keeps BC DE)
-  PUSH HL
-  PUSH BC
-  EX DE,HL
-  LD C,B
-  CALL CopyBytes
-  POP BC
-  POP HL
+  CALL NewStringCopy
 StoreString_set:            ; B, HL: the string to refer to
   POP DE
   EX DE,HL
@@ -38,6 +30,22 @@ StoreString_set:            ; B, HL: the string to refer to
   LD (HL),E
   INC HL
   LD (HL),D
+  RET
+
+; In: B bytes at HL. Out: HL = a copy of them in string space (the
+; collection that AllocString may start leaves the text where it is, as it
+; lies outside string space). Keeps: BC.
+NewStringCopy:
+  EX DE,HL
+  LD A,B
+  CALL AllocString          ; (keeps BC DE)
+  PUSH HL
+  PUSH BC
+  EX DE,HL
+  LD C,B
+  CALL CopyBytes
+  POP BC
+  POP HL
   RET
 
 ; Copy the string of the descriptor at HL to DE. Out: DE after it.
