@@ -106,26 +106,26 @@ AccSignByte:
   RET
 
 IntFunction:
-  LD BC,FInt
-  LD DE,DInt
+  LD DE,FInt
+  LD BC,DInt
   JR ByType
 
 FixFunction:
-  LD BC,FFix
-  LD DE,DFix
-; A numeric argument, then the routine at BC for a single or at DE for a
+  LD DE,FFix
+  LD BC,DFix
+; A numeric argument, then the routine at DE for a single or at BC for a
 ; double; an integer stays as it is (and returns as NumericArgument).
 ByType:
-  PUSH BC
   PUSH DE
+  PUSH BC
   CALL NumericArgument
-  POP DE
   POP BC
+  POP DE
   RST 20h
   RET M                     ; an integer
   JR C,ByConversion_call    ; a single
-  LD B,D
-  LD C,E
+  LD D,B
+  LD E,C
   JR ByConversion_call
 
 AbsFunction:
@@ -137,24 +137,23 @@ AbsFunction:
   JR ReturnSaved
 
 CintFunction:
-  LD BC,AccToInt            ; (it leaves the ACC an integer)
+  LD DE,AccToInt            ; (it leaves the ACC an integer)
   JR ByConversion
 
 CsngFunction:
-  LD BC,AccToSingle
+  LD DE,AccToSingle
   JR ByConversion
 
 CdblFunction:
-  LD BC,AccToDouble
-; A numeric argument through the conversion at BC.
+  LD DE,AccToDouble
+; A numeric argument through the conversion at DE.
 ByConversion:
-  PUSH BC
+  PUSH DE
   CALL NumericArgument
-  POP BC
-ByConversion_call:          ; the routine at BC, back to ReturnSaved
+  POP DE
+ByConversion_call:          ; the routine at DE, back to ReturnSaved
   PUSH HL
   LD HL,ReturnSaved
   PUSH HL
-  LD H,B
-  LD L,C
+  EX DE,HL
   JP (HL)
