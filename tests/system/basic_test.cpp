@@ -480,6 +480,7 @@ TEST_F(Basic, ErrorsRaisedByStatementsShowTheirLine) {
   EXPECT_EQ(Output("20 GOTO 5\n"), "?UL ERROR IN 20\n");
   EXPECT_EQ(Output("10 X%=40000\n"), "?OV ERROR IN 10\n");
   EXPECT_EQ(Output("10 DIM A(3):A(4)=1\n"), "?BS ERROR IN 10\n");
+  EXPECT_EQ(Output("10 DIM A(3,2):A(3,2)=1:PRINT A(3,2):A(2,3)=1\n"), " 1\n?BS ERROR IN 10\n");
   EXPECT_EQ(Output("10 DIM A(3):DIM A(2)\n"), "?DD ERROR IN 10\n");
   // A DIM that failed leaves the next array its implicit size.
   Run("DIM 5\n");

@@ -275,7 +275,7 @@ GetArrayElement_one:        ; one subscript, the common case: no products
   SUB C
   LD A,H
   SBC A,B
-  JP NC,BSError
+  JR NC,GetArrayElement_bs   ; (a jump not taken costs less)
 GetArrayElement_scale:      ; HL = the element's number, DE = the first
   POP BC                    ; B = the type (C: the dim flag)
   POP AF                    ; (the name)
@@ -334,8 +334,9 @@ GetArrayElement_next2:
   JR GetArrayElement_search
 GetArrayElement_count:      ; the subscripts do not fit the array, or DIM
   BIT 7,C                   ; names one that exists
-  JP Z,BSError
-  JP DDError
+  JP NZ,DDError
+GetArrayElement_bs:
+  JP BSError
 GetArrayElement_many:       ; more than one subscript: the products
   LD B,0
   ADD HL,BC
@@ -363,7 +364,7 @@ GetArrayElement_index:
   SUB C
   LD A,D
   SBC A,B
-  JP NC,BSError
+  JR NC,GetArrayElement_bs
   PUSH DE
   LD DE,(ARROFS)
   CALL MultiplyDEBC
