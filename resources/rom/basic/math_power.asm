@@ -78,9 +78,8 @@ PowerOperator_square:
   POP BC
   SLA C
   PUSH BC
-  JR NC,PowerOperator_bit
-  CALL MathSteps
-  DEFB S_MUL+C_X, 0
+  LD A,S_MUL+C_X
+  CALL C,MathStep
   JR PowerOperator_bit
 PowerOperator_log:
   CALL MathSteps
