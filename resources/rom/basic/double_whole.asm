@@ -39,6 +39,5 @@ DInt:
   CALL DFix
   CALL DCompare
   RET Z                     ; it was whole
-  LD HL,DMinusOne
-  CALL DLoadArg
-  JP DAdd
+  LD A,S_ADD+C_M1           ; minus 1, by the step of the mathematical
+  JP MathStep               ; functions (shorter than loading ARG here)
