@@ -23,9 +23,8 @@ DScaleByTen_power:
   PUSH AF
   LD DE,DSAVE               ; the value waits in DSAVE
   CALL DStore
-  LD HL,SingleOne           ; 1.0
-  CALL ArgFromSingle
-  CALL DArgToAcc
+  LD A,S_LOAD+C_ONE         ; ACC = 1.0, by the step of the mathematical
+  CALL MathStep             ; functions (shorter than loading it here)
   POP BC
 DScaleByTen_build:
   PUSH BC
