@@ -1,6 +1,7 @@
 ; A double times a power of ten, for reading and writing numbers.
 ;
-; RAM: DFAC, ARG, DSAVE.
+; RAM: DFAC, ARG, DSAVE, MATHZ (the power: no mathematical function runs
+; while a number is read or written, so its cell is free).
 
 ; In: ACC double, A = a signed power of ten. Out: ACC = ACC * 10^A, in
 ; steps of at most 10^24, each power built exactly (5^24 fits the mantissa)
@@ -21,22 +22,24 @@ DScaleByTen_step:
 DScaleByTen_power:
   PUSH BC
   PUSH AF
-  LD DE,DSAVE               ; the value waits in DSAVE
-  CALL DStore
-  LD A,S_LOAD+C_ONE         ; ACC = 1.0, by the step of the mathematical
-  CALL MathStep             ; functions (shorter than loading it here)
+  CALL MathSteps            ; the value waits in DSAVE
+  DEFB S_STORE+C_D, S_LOAD+C_ONE, 0
   POP BC
 DScaleByTen_build:
   PUSH BC
   CALL DTimesTen
   POP BC
   DJNZ DScaleByTen_build
-  CALL DAccToArg
-  LD HL,DSAVE
-  CALL DLoadAcc
+  CALL MathSteps            ; the power waits in MATHZ
+  DEFB S_STORE+C_Z, S_LOAD+C_D, 0
   POP BC
   PUSH BC
-  CALL DScaleByTen_apply
+  LD A,S_MUL+C_Z            ; by the power's sign in C
+  BIT 7,C
+  JR Z,DScaleByTen_apply
+  LD A,S_DIV+C_Z
+DScaleByTen_apply:
+  CALL MathStep
   POP BC
   LD A,B
   SUB 24
@@ -44,7 +47,3 @@ DScaleByTen_build:
   RET Z
   LD B,A
   JR DScaleByTen_step
-DScaleByTen_apply:          ; by the power's sign in C
-  BIT 7,C
-  JP Z,DMul
-  JP DDiv
