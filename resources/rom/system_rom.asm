@@ -145,7 +145,6 @@
 
   AT PRINTHLDEC
   JP PrintHLDecimal
-  INCLUDE "basic/math_pi.asm"
   AT NUMTOASC
   INCLUDE "basic/number_entry.asm"
   INCLUDE "basic/print_using.asm"

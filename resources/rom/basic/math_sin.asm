@@ -21,7 +21,12 @@ DSin:
   LD DE,-8149h              ; pi/2 = 1.5708 = C90FDA... * 2^1: exponent and
   ADD HL,DE                 ; top byte of |r|
   JR NC,DSin_series
-  CALL PiToArg
+  LD HL,QuarterPi
+  CALL DLoadArg
+  EX DE,HL                  ; HL = ARG+8
+  DEC HL
+  INC (HL)
+  INC (HL)                  ; pi/4 * 4
   DEC HL
   LD A,(FAC+2)
   AND 80h
