@@ -12,8 +12,8 @@
 ; the digits, B = their number, C = the decimal exponent of the first
 ; digit, NZ. Keeps: nothing.
 DoubleDigits:
-  LD DE,SCRATCH
-  CALL DStore
+  LD A,S_STORE+C_S          ; (the steps of the mathematical functions: a
+  CALL MathStep             ; byte shorter than DStore with its cell)
   LD A,(FAC+3)              ; a first guess: (exponent - 129) * 77 / 256
   SUB 129
   LD L,A
@@ -33,8 +33,8 @@ DoubleDigits:
   LD A,H
 DoubleDigits_try:           ; A = the guess
   PUSH AF
-  LD HL,SCRATCH
-  CALL DLoadAcc
+  LD A,S_LOAD+C_S
+  CALL MathStep
   POP BC                    ; B = the guess, kept on the stack
   PUSH BC
   CALL DigitCount
