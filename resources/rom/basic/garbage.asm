@@ -9,8 +9,10 @@
 ; moves whole. Every descriptor that starts in the bytes moved follows
 ; them, so shared text stays shared and every string whole.
 ;
-; RAM: GCLIMIT, GCFOUND, GCOLD, GCNEW, GCVISIT, STRNEXT (the top of the
-; bytes still to move to, during a collection).
+; RAM: GCLIMIT, GCFOUND, GCOLD, GCNEW, STRNEXT (the top of the bytes
+; still to move to, during a collection). The routine for each descriptor
+; is held in IX (no caller of AllocString or FRE keeps anything there),
+; which is shorter and faster than a cell.
 
 ; Compact string space. Out: STRNEXT = the highest free byte. Keeps: BC DE
 ; HL.
@@ -119,13 +121,16 @@ CollectGarbage_update:
   LD A,L
   LD (BC),A
   RET
+ForEachDescriptor_go:       ; (before it: a file ends in a RET or a JP nn)
+  JP (IX)
 
 ; Call the routine at HL with HL at every string descriptor: PRINT USING's
 ; format, the temporaries, the string variables and the elements of string
 ; arrays.
-; The routine may use A, BC, DE, HL.
+; The routine may use A, BC, DE, HL. Keeps: -.
 ForEachDescriptor:
-  LD (GCVISIT),HL
+  PUSH HL
+  POP IX
   LD HL,USINGDESC           ; PRINT USING's format
   CALL ForEachDescriptor_call
   LD HL,TEMPDESC
@@ -198,8 +203,3 @@ ForEachDescriptor_call:     ; the routine for HL, keeping AF DE HL
   POP DE
   POP AF
   RET
-ForEachDescriptor_go:
-  LD DE,(GCVISIT)
-  PUSH DE
-  RET
-
