@@ -35,15 +35,15 @@
   INCLUDE "basic/direct_statement.asm"
   AT MOTOROFF
   INCLUDE "system/tape_motor_off.asm"
-  INCLUDE "basic/digit_value.asm"
+  INCLUDE "basic/double_add_bytes.asm"
   AT MOTORON
   INCLUDE "system/tape_motor_on.asm"
-  INCLUDE "basic/table_word.asm"
+  INCLUDE "basic/digit_value.asm"
   AT BLINK
   JP TapeBlink
   AT TAPEREAD
   INCLUDE "system/tape_read_byte.asm"
-  INCLUDE "basic/double_shift_right.asm"
+  INCLUDE "basic/double_shift_left.asm"
   AT TAPEWRITE
   INCLUDE "system/tape_write_byte.asm"
   INCLUDE "basic/single_whole.asm"
@@ -52,10 +52,11 @@
   INCLUDE "system/token_string.asm"
   AT FINDLEADER
   JP TapeFindLeader
-  INCLUDE "basic/math_functions.asm"
+  INCLUDE "basic/double_shift_right.asm"
   AT SYSTEMCMD
   JP SystemCommand
-  INCLUDE "system/line_store.asm"
+  INCLUDE "basic/double_whole.asm"
+  INCLUDE "basic/double_copy.asm"
   AT TAPEADDR
   JP TapeReadAddress
   INCLUDE "system/tape_find_leader.asm"
@@ -64,20 +65,19 @@
   CALL DISPLAY
   POP DE
   RET
-  INCLUDE "system/tape_blink.asm"
-  INCLUDE "basic/sign_char.asm"
+  INCLUDE "system/input_line.asm"
   AT INPUTTOBUF             ; a line into the buffer at (40A7h), carry on BREAK
   LD HL,(INBUFPTR)
   LD B,INBUFLEN
   JP LINEINPUTB
-  INCLUDE "system/tape_write_leader.asm"
+  INCLUDE "basic/acc_to_single.asm"
   AT WAITKEYKEEP            ; wait for a key keeping DE
   PUSH DE
   CALL WAITKEY
   POP DE
   RET
-  INCLUDE "basic/read_statement.asm"
-  INCLUDE "system/tape_write.asm"
+  INCLUDE "basic/math_series.asm"
+  INCLUDE "basic/double_round.asm"
   INCLUDE "basic/for_next.asm"
 
   AT LINEINPUTB
@@ -101,12 +101,12 @@
 
   AT USRARG
   JP AccToInt
-  INCLUDE "basic/acc_to_single.asm"
+  INCLUDE "basic/sign_char.asm"
+  INCLUDE "system/tape_read_address.asm"
 
   AT USRRET
   JP StoreInt
-  INCLUDE "basic/double_add_bytes.asm"
-  INCLUDE "system/tape_read_address.asm"
+  INCLUDE "system/tape_blink.asm"
   AT TOSNG
   JP AccToSingle
   INCLUDE "system/tape_read_bit.asm"
@@ -128,8 +128,8 @@
   AT DBLSUB
   INCLUDE "basic/double_add.asm"
   ENTRYAT DAdd, DBLADD
-  INCLUDE "basic/double_scale.asm"
-  INCLUDE "basic/double_times_ten.asm"
+  INCLUDE "system/tape_write.asm"
+  INCLUDE "basic/double_read.asm"
   INCLUDE "basic/math_core.asm"
 
   AT DBLMUL
@@ -138,21 +138,22 @@
 
   AT DBLDIV
   INCLUDE "basic/double_div.asm"
-  INCLUDE "system/input_line.asm"
+  INCLUDE "system/tape_write_leader.asm"
 
   AT ASCTONUM
   INCLUDE "basic/num_text.asm"
 
   AT PRINTHLDEC
   JP PrintHLDecimal
+  INCLUDE "basic/table_word.asm"
   AT NUMTOASC
   INCLUDE "basic/number_entry.asm"
-  INCLUDE "basic/print_using.asm"
-  INCLUDE "basic/input.asm"
+  INCLUDE "system/tokenise.asm"
   INCLUDE "system/program_text.asm"
+  INCLUDE "basic/if_on.asm"
   INCLUDE "basic/control.asm"
-  INCLUDE "basic/double_core.asm"
-  INCLUDE "basic/double_round.asm"
+  INCLUDE "basic/read_statement.asm"
+  INCLUDE "basic/math_log.asm"
   INCLUDE "basic/using_number.asm"
   INCLUDE "system/edit.asm"
   INCLUDE "system/cold_start.asm"
@@ -192,8 +193,7 @@ CompareHLDE:
   SUB E
   RET
   INCLUDE "basic/double_write.asm"
-  INCLUDE "basic/double_exponent.asm"
-  INCLUDE "system/numbers.asm"
+  INCLUDE "system/line_store.asm"
 
 ; RST 10: A = the next non-blank character after HL, HL at it. Carry for a
 ; digit, Z at the end of a statement (00 or ':').
@@ -215,13 +215,12 @@ NextChar:
 
   AT DECTOBIN
   INCLUDE "system/decimal_input.asm"
-  INCLUDE "basic/double_shift_left.asm"
+  INCLUDE "basic/math_functions.asm"
 
   AT RUNCMD
   JP RunStatement
-  INCLUDE "system/tokenise.asm"
-  INCLUDE "basic/string_store.asm"
-  INCLUDE "basic/single_compare.asm"
+  INCLUDE "basic/print_using.asm"
+  INCLUDE "basic/machine.asm"
   INCLUDE "basic/variables.asm"
   INCLUDE "basic/functions.asm"
   INCLUDE "basic/machine_functions.asm"
@@ -230,9 +229,9 @@ NextChar:
 
   AT INTDIV
   INCLUDE "basic/int_div.asm"
-  INCLUDE "basic/machine.asm"
-  INCLUDE "system/list_text.asm"
-  INCLUDE "basic/double_copy.asm"
+  INCLUDE "basic/input.asm"
+  INCLUDE "basic/double_core.asm"
+  INCLUDE "basic/double_compare.asm"
   INCLUDE "basic/run_loop.asm"
   INCLUDE "system/video_codes.asm"
 
@@ -248,17 +247,18 @@ PrintQuoted:
   INC HL
   JR PrintQuoted
 
-  INCLUDE "basic/if_on.asm"
+  INCLUDE "system/list_text.asm"
   INCLUDE "basic/error_trap.asm"
-  INCLUDE "basic/math_series.asm"
-  INCLUDE "basic/math_log.asm"
-  INCLUDE "basic/random.asm"
   INCLUDE "basic/math_sin.asm"
-  INCLUDE "basic/double_read.asm"
-  INCLUDE "basic/double_whole.asm"
-  INCLUDE "basic/double_compare.asm"
+  INCLUDE "basic/random.asm"
+  INCLUDE "basic/string_store.asm"
+  INCLUDE "basic/double_scale.asm"
+  INCLUDE "basic/double_times_ten.asm"
   INCLUDE "system/tape_commands.asm"
+  INCLUDE "basic/single_compare.asm"
+  INCLUDE "basic/double_exponent.asm"
   INCLUDE "basic/cont_tron.asm"
+  INCLUDE "system/numbers.asm"
   INCLUDE "system/edit_keys.asm"
   INCLUDE "basic/garbage.asm"
   INCLUDE "basic/str_functions.asm"

@@ -5,8 +5,8 @@
 ; RAM: NUMTEXT.
 
 ; 0FBDh. In: ACC (a number). Out: HL = NUMTEXT, the number as
-; PRINT shows it without the trailing blank, ending with 00.
-; Keeps: nothing.
+; PRINT shows it without the trailing blank, ending with 00; B = its
+; length. Keeps: nothing.
 NumberToText:
   LD A,6
   CALL NumberDigits
@@ -83,6 +83,9 @@ NumberToText_digit:         ; A after HL, then the end mark
   INC HL
 NumberToText_end:
   LD (HL),0
+  LD A,L
+  SUB LOW NUMTEXT
+  LD B,A                    ; the length, for STR$
   LD HL,NUMTEXT
   RET
 ; Copy one digit from DE to HL; B counts the significant digits left and

@@ -180,14 +180,5 @@ ReturnNewString:            ; a copy of the B bytes at HL
 StrFunction:
   CALL NumericArgument
   PUSH HL
-  CALL NumberToText         ; HL = NUMTEXT
-  PUSH HL
-  LD B,-1
-StrFunction_length:
-  LD A,(HL)
-  INC HL
-  INC B
-  OR A
-  JR NZ,StrFunction_length
-  POP HL
+  CALL NumberToText         ; HL = NUMTEXT, B = its length
   JR ReturnNewString
