@@ -105,12 +105,12 @@ ValFunction:
 ; descriptor on the same text.
 LeftFunction:
   CALL StringAndCount       ; DE = descriptor, C = n
-  PUSH HL
-  XOR A                     ; from the first character
-  JR MidFunction_take
+  LD A,C                    ; less C: from the first character
+  JR RightFunction_start
 
 RightFunction:
-  CALL StringAndCount
+  CALL StringAndCount       ; A = the length
+RightFunction_start:
   PUSH HL
   SUB C                     ; the start offset
   JR MidFunction_take
