@@ -5,12 +5,11 @@
 ; In: ACC a number. Out: ACC as a single; ?TM for a string. Keeps:
 ; nothing.
 AccToSingle:
-  LD A,(TYPEFLAG)
-  CP 3
+  LD A,(TYPEFLAG)           ; 2, 3, 4, 8
+  SUB 3
   JP Z,TMError
-  CP 8
-  JP Z,DoubleToSingle
-  CP 2
-  RET NZ
+  DEC A                     ; integer FEh, single 0, double 4
+  RET Z
+  JP P,DoubleToSingle
   LD HL,(FAC)
   JP IntToSingle
