@@ -23,8 +23,7 @@ BothSingle_left:
 
 ; ?TM unless the ACC holds a number. Keeps: all but A.
 NumericAcc:
-  LD A,(TYPEFLAG)
-  CP 3
+  RST 20h                   ; Z: a string
   RET NZ
 NumericAcc_tm:
   JP TMError
