@@ -98,10 +98,9 @@ SgnFunction:
 ; In: ACC a number. Out: A = the byte that holds its sign (bit 7).
 ; Keeps: BC DE HL.
 AccSignByte:
-  LD A,(TYPEFLAG)
-  CP 2
+  RST 20h                   ; M: an integer
   LD A,(FAC+1)
-  RET Z
+  RET M
   LD A,(FAC+2)
   RET
 
