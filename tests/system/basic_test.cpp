@@ -486,6 +486,11 @@ TEST_F(Basic, ErrorsRaisedByStatementsShowTheirLine) {
   Run("DIM 5\n");
   EXPECT_EQ(Output("10 A(12)=1\n"), "?BS ERROR IN 10\n");
   EXPECT_EQ(Output("10 A$=1\n"), "?TM ERROR IN 10\n");
+  // A string with a number, and strings under an operator other than + and
+  // the relations.
+  EXPECT_EQ(Output("10 PRINT \"A\"+1\n"), "?TM ERROR IN 10\n");
+  EXPECT_EQ(Output("10 PRINT \"A\"-\"B\"\n"), "?TM ERROR IN 10\n");
+  EXPECT_EQ(Output("10 PRINT \"A\"*\"B\"\n"), "?TM ERROR IN 10\n");
   EXPECT_EQ(Output("10 PRINT ASC(\"\")\n"), "?FC ERROR IN 10\n");
   EXPECT_EQ(Output("10 PRINT 1+\n"), "?MO ERROR IN 10\n");
   // A syntax error leaves its line in the editor (Q leaves that).

@@ -128,6 +128,7 @@ AllocString_try:            ; C bytes: carry when they do not fit
 ; In: DE = left descriptor, ACC right, L = operator.
 StringOperator:
   RST 20h
+StringOperator_tm:
   JP NZ,TMError
   LD C,L
   PUSH DE
@@ -138,7 +139,7 @@ StringOperator:
   CP 8
   JR NC,StringOperator_compare
   OR A
-  JP NZ,TMError
+  JR NZ,StringOperator_tm   ; (NZ still there)
   LD A,(DE)                 ; concatenation: DE left, B right's length
   ADD A,B
   JP C,LSError
