@@ -491,6 +491,7 @@ TEST_F(Basic, ErrorsRaisedByStatementsShowTheirLine) {
   EXPECT_EQ(Output("10 PRINT \"A\"+1\n"), "?TM ERROR IN 10\n");
   EXPECT_EQ(Output("10 PRINT \"A\"-\"B\"\n"), "?TM ERROR IN 10\n");
   EXPECT_EQ(Output("10 PRINT \"A\"*\"B\"\n"), "?TM ERROR IN 10\n");
+  EXPECT_EQ(Output("10 POKE \"A\",1\n"), "?TM ERROR IN 10\n");
   EXPECT_EQ(Output("10 PRINT ASC(\"\")\n"), "?FC ERROR IN 10\n");
   EXPECT_EQ(Output("10 PRINT 1+\n"), "?MO ERROR IN 10\n");
   // A syntax error leaves its line in the editor (Q leaves that).

@@ -86,10 +86,10 @@ AccToByte:
 EvalAddress:
   CALL Eval
   PUSH HL
-  LD A,(TYPEFLAG)
-  CP 4
-  JR C,EvalAddress_int      ; an integer (a string: ?TM there)
-  CALL NZ,AccToSingle       ; a double: a whole address is exact as a single
+  RST 20h                   ; A = type - 3, the carry for all but a double
+  DEC A
+  JP M,EvalAddress_int      ; an integer (a string: ?TM there)
+  CALL NC,AccToSingle       ; a double: a whole address is exact as a single
   LD A,(FAC+3)              ; 32768..65535 as singles: 2^15 up to
   CP 144                    ; below 2^16
   JR NZ,EvalAddress_int
