@@ -52,8 +52,7 @@ AssignAcc_convert:
 AssignAcc_other:
   CP 3
   JR Z,AssignAcc_string
-  CP 2
-  JR Z,AssignAcc_int
+  JR C,AssignAcc_int        ; 2
   PUSH DE                   ; a double
   CALL AccToDouble
   POP DE
