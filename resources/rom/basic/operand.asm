@@ -42,9 +42,8 @@ Operand_loaded:
   LD A,(HL)
   RET
 Operand_notsingle:
-  CP 2
-  JR Z,Operand_int
   CP 3
+  JR C,Operand_int          ; 2
   JR Z,Operand_string
   CALL DLoadAcc             ; HL = the double's address
   JR Operand_loaded
