@@ -170,8 +170,8 @@ ChrFunction:
 ChrFunction_single:
   LD B,1
 ChrFunction_one:            ; B characters (0 or 1): A
-  LD (SCRATCH+7),A
   LD HL,SCRATCH+7
+  LD (HL),A
 ReturnNewString:            ; a copy of the B bytes at HL
   CALL NewStringCopy
   EX DE,HL
