@@ -3,8 +3,9 @@
 ; command level. The memory probe, the disk boot and the free bytes' line
 ; lie in the second ROM (MEMPROBE, DISKBOOT, PRINTFREE in second_rom.inc).
 
+; In: SP in the input buffer (set at 0000h). Out: to the command level or
+; the disk's boot sector. Keeps: -.
 ColdStart:
-  LD SP,INBUF + INBUFLEN    ; a stack in always-present RAM until the probe
   ; Copy the initial vectors and device blocks to 4000h onwards.
   LD HL,RamImage
   LD DE,RST08VEC
