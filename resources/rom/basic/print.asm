@@ -30,19 +30,16 @@ PrintStatement:
   LD (CURSOR),HL
   POP HL
   LD A,(HL)
-  CP ','
-  JR NZ,PrintStatement_item
+  CP ','                    ; a ',' is passed; else NextChar reads the
+  JR Z,PrintStatement_separator ; character again for its flags
+  DEC HL
 PrintStatement_separator:
   RST 10h
 PrintStatement_end:          ; Z: the statement ends here
   JR Z,PrintStatement_done
-PrintStatement_item:         ; HL at a non-blank character, A = it
-  OR A
-  JR Z,PrintStatement_done
-  CP ':'
-  JR Z,PrintStatement_done
-  CP 95h                    ; ELSE, also straight after TAB( or PRINT @
-  JR Z,PrintStatement_done
+PrintStatement_item:         ; HL at a non-blank character, A = it, not
+  CP 95h                    ; the end; ELSE (also straight after TAB( or
+  JR Z,PrintStatement_done  ; PRINT @) ends it
   CP ';'
   JR Z,PrintStatement_separator
   CP ','
@@ -93,9 +90,9 @@ PrintStatement_tabpad:      ; the screen's column wraps at 64: a TAB( past
   JR NC,PrintStatement_tabbed
   CALL PrintBlank
   JR NZ,PrintStatement_tabpad
-PrintStatement_tabbed:
-  LD A,(HL)                 ; the character RST 08h stopped at
-  JR PrintStatement_item
+PrintStatement_tabbed:       ; HL at the character RST 08h stopped at:
+  DEC HL                    ; read again for its flags
+  JR PrintStatement_separator
 PrintStatement_newline:
   LD A,0Dh
   CALL OutChar
