@@ -55,8 +55,7 @@ PrintStatement_item:         ; HL at a non-blank character, A = it, not
   JR Z,PrintStatement_next
   CALL NumberToText
   CALL PrintString
-  LD A,' '
-  CALL OutChar
+  CALL OutSpace
 PrintStatement_next:
   POP HL
   DEC HL
@@ -70,8 +69,7 @@ PrintStatement_zone:
   CALL OutputColumn
   CP 48
   JR C,PrintStatement_pad
-  LD A,0Dh
-  CALL OutChar
+  CALL FreshLineNew         ; (a new line, A = 0Dh)
   JR PrintStatement_separator
 PrintStatement_pad:
   CALL PrintBlank
@@ -94,8 +92,7 @@ PrintStatement_tabbed:       ; HL at the character RST 08h stopped at:
   DEC HL                    ; read again for its flags
   JR PrintStatement_separator
 PrintStatement_newline:
-  LD A,0Dh
-  CALL OutChar
+  CALL FreshLineNew         ; (a new line, A = 0Dh)
 PrintStatement_done:
   XOR A
   LD (OUTDEV),A
@@ -104,8 +101,7 @@ PrintStatement_done:
 
 ; A blank to the text output, then the column as OutputColumn.
 PrintBlank:
-  LD A,' '
-  CALL OutChar
+  CALL OutSpace
 ; The column the next character goes to, 0-63. Out: A, Z when 0. Keeps: BC
 ; DE HL.
 OutputColumn:
