@@ -23,9 +23,5 @@ DeviceIo:                   ; BC already pushed
   LD H,(IX+2)
   LD A,C
   CALL JumpHL
-DeviceDone:
-  POP IX
-  POP HL
-  POP BC
-  RET
+  JR DeviceDone             ; (vectors.asm)
 

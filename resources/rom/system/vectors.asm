@@ -65,10 +65,15 @@ BadText:
   AT LINEINPUT              ; 0040h: line input; same as 05D9h
   JP LineInput
 
-; The device dispatcher's call of a driver (fixed_entries.asm), in room
-; left before 0049h.
+; The device dispatcher's call of a driver and its end (fixed_entries.asm),
+; in room left before 0049h.
 JumpHL:
   JP (HL)
+DeviceDone:
+  POP IX
+  POP HL
+  POP BC
+  RET
 
 ; Wait for a key. The emulator's text input puts its character in A and
 ; continues at 004Ch, the instruction after the scan call, so this shape
