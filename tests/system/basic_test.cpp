@@ -358,6 +358,11 @@ TEST_F(Basic, PrintZonesTabAndPosition) {
       "AB\nK  Z\n");
   Run("CLS\nPRINT @ 70,\"HERE\";\n");
   EXPECT_EQ(m.Byte(0x3C00 + 70), 'H');
+  // PRINT @ p alone ends the statement without a new line; blanks may
+  // stand around the ','.
+  Run("CLS\nPRINT @ 200 :PRINT \"C\";:PRINT @ 300 , \"D\";:PRINT @ 400\n");
+  EXPECT_EQ(m.Byte(0x3C00 + 200), 'C');
+  EXPECT_EQ(m.Byte(0x3C00 + 300), 'D');
 }
 
 // The screen driver's control codes printed from BASIC: cursor moves,
