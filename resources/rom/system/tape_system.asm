@@ -48,8 +48,7 @@ SystemName_same:
   JR C,SystemChecksum
   LD (SYSENTRY),HL
   JR SystemPrompt
-SystemChecksum:
-  CALL TapeMotorOff
+SystemChecksum:             ; (the prompt turns the motor off)
   LD A,'C'
   LD (VIDEOEND - 1),A
   LD HL,ChecksumText
