@@ -814,6 +814,20 @@ TEST_F(Basic, GraphicsSetResetAndPoint) {
   EXPECT_EQ(m.Byte(0x3FFF), 0xA0);
   EXPECT_NE(Run("PRINT POINT(0,0);POINT(1,0);POINT(127,47)\n").find("-1  0 -1"), std::string::npos);
   EXPECT_NE(Run("SET(128,0)\n").find("?FC ERROR"), std::string::npos);
+  // A cell of C0h and up is no graphics character (SET starts from 80h);
+  // BFh is one with all six blocks lit.
+  Run("POKE 15370,200:POKE 15371,191:SET(20,0):RESET(22,0)\n");
+  EXPECT_EQ(m.Byte(0x3C00 + 10), 0x81);
+  EXPECT_EQ(m.Byte(0x3C00 + 11), 0xBE);
+}
+
+// Codes C0h-FFh: blanks (C0h + n of them) while 4024h holds 0, else the
+// characters themselves.
+TEST_F(Basic, SpaceCompressionCodes) {
+  Run("CLS\nPRINT @ 0,\"A\";CHR$(195);\"B\";:POKE 16420,1:PRINT CHR$(195);:POKE 16420,0\n");
+  EXPECT_EQ(m.Byte(0x3C00 + 4), 'B');
+  EXPECT_EQ(m.Byte(0x3C00 + 3), ' ');
+  EXPECT_EQ(m.Byte(0x3C00 + 5), 195);
 }
 
 TEST_F(Basic, PeekPokeAndUsrIntoMachineCode) {
