@@ -13,8 +13,7 @@ SystemPrompt:
   CALL PrintString
   CALL ReadInputLine
   JP C,ReadyLevel
-  OR A
-  JR Z,SystemPrompt
+  JR Z,SystemPrompt         ; an empty line
   CP '/'
   JP Z,SystemGo
 SystemSearch:               ; HL = the name typed
