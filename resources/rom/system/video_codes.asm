@@ -93,9 +93,7 @@ CtlRight:
   JR StoreCursor
 
 CtlNewLine:                 ; the start of the line below
-  LD A,L
-  AND 0C0h
-  LD L,A
+  CALL CtlLineStart         ; (keeps HL)
   ; fall through
 CtlDown:
   LD DE,64
