@@ -33,9 +33,8 @@ ScanRow:
   LD (HL),E
   JR NZ,KeyFound
   INC HL
-  SLA C
-  BIT 7,C                   ; row 7 (SHIFT) is not a key of its own
-  JR Z,ScanRow
+  SLA C                     ; row 7 (SHIFT) is not a key of its own:
+  JP P,ScanRow              ; bit 7 sets the sign
 NoKey:
   XOR A
 KeyDone:
