@@ -830,6 +830,22 @@ TEST_F(Basic, SpaceCompressionCodes) {
   EXPECT_EQ(m.Byte(0x3C00 + 5), 195);
 }
 
+// RND's generator: the 24-bit seed at 40C5h becomes seed * 5 + 3F6B5h and
+// RND(0) is seed / 2^24 (its top twelve bits are exact in a single);
+// RND(n) stays within 1..n.
+TEST_F(Basic, RndFollowsItsGeneratorFromAPokedSeed) {
+  uint32_t seed = 0x123456;
+  std::string expected;
+  for (int i = 0; i < 4; ++i) {
+    seed = (seed * 5 + 0x3F6B5) & 0xFFFFFF;
+    expected += " " + std::to_string(seed >> 12) + " ";
+  }
+  EXPECT_EQ(Output("10 POKE 16581,86:POKE 16582,52:POKE 16583,18\n"
+                   "20 FOR I=1 TO 4:PRINT INT(RND(0)*4096);:NEXT:PRINT\n"
+                   "30 FOR I=1 TO 300:R=RND(6):IF R<1 OR R>6 OR R<>INT(R) THEN PRINT R\n40 NEXT\n"),
+            expected.substr(0, expected.size() - 1) + "\n");  // the screen drops the last blank
+}
+
 TEST_F(Basic, PeekPokeAndUsrIntoMachineCode) {
   // 7000: CALL 0A7F (HL = the argument), ADD HL,HL, JP 0A9A.
   Run("NEW\n10 FOR I=0 TO 6:READ B:POKE 28672+I,B:NEXT:DATA 205,127,10,41,195,154,10\nRUN\n");
