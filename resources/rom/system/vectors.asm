@@ -3,7 +3,12 @@
 ; Each restart jumps through its 3-byte RAM vector (4000h-4014h), which
 ; cold start fills and programs may patch. Between the restarts sit the
 ; device entry points; they are packed tightly because the restarts are
-; only eight bytes apart.
+; only eight bytes apart. The room they leave holds whole small pieces of
+; the system, each where it fits: cold start's first stack, CLOAD?'s text,
+; the device dispatcher's driver call and end, the type test and the
+; interrupt handler.
+;
+; RAM: none of its own.
 
   AT 0000h
   DI
