@@ -30,14 +30,17 @@ InitDiskVectors:
   LD (HL),HIGH L3Error
   INC HL
   DJNZ InitDiskVectors
-  LD HL,RESETVEC
+  IF DISKVECEND / 256 != RESETVEC / 256 || DISKVECEND / 256 != SYSHOOK / 256
+  .ERROR The reset vector and the SYSTEM hook must share the disk vectors' page
+  ENDIF
+  LD L,LOW RESETVEC         ; (H stays: one page)
   LD (HL),0C3h
   INC HL
   LD (HL),LOW ReadyLevel
   INC HL
   LD (HL),HIGH ReadyLevel
-  LD A,0C9h                 ; RET: nothing hooked into SYSTEM yet
-  LD (SYSHOOK),A
+  LD L,LOW SYSHOOK
+  LD (HL),0C9h              ; RET: nothing hooked into SYSTEM yet
   LD A,1
   LD (CURSORON),A           ; the cursor enabled
   CALL MEMPROBE
