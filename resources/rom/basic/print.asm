@@ -63,8 +63,14 @@ PrintStatement_next:
 PrintStatement_ended:        ; Z: a new line (also for PRINT alone)
   JR Z,PrintStatement_newline
   CP 95h                    ; ELSE
-  JR Z,PrintStatement_newline
-  JR PrintStatement_item
+  JR NZ,PrintStatement_item
+PrintStatement_newline:
+  CALL FreshLineNew         ; (a new line, A = 0Dh)
+PrintStatement_done:
+  XOR A
+  LD (OUTDEV),A
+  LD (USINGDESC),A          ; PRINT USING's format is no string of ours any more
+  JP ExecNext
 PrintStatement_zone:
   CALL OutputColumn
   CP 48
@@ -91,13 +97,6 @@ PrintStatement_tabpad:      ; the screen's column wraps at 64: a TAB( past
 PrintStatement_tabbed:       ; HL at the character RST 08h stopped at:
   DEC HL                    ; read again for its flags
   JR PrintStatement_separator
-PrintStatement_newline:
-  CALL FreshLineNew         ; (a new line, A = 0Dh)
-PrintStatement_done:
-  XOR A
-  LD (OUTDEV),A
-  LD (USINGDESC),A          ; PRINT USING's format is no string of ours any more
-  JP ExecNext
 
 ; A blank to the text output, then the column as OutputColumn.
 PrintBlank:
