@@ -24,6 +24,10 @@
   INCLUDE "system/fixed_entries.asm"
   INCLUDE "system/keyboard.asm"
 
+; Machine identification: not 49h, so programs can tell this machine from
+; the later model.
+  AT IDBYTE
+  DEFB 51h
   INCLUDE "system/type_and_syntax.asm"
   INCLUDE "basic/double_mul.asm"
 

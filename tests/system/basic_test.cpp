@@ -358,6 +358,11 @@ TEST_F(Basic, PrintZonesTabAndPosition) {
       "AB\nK  Z\n");
   Run("CLS\nPRINT @ 70,\"HERE\";\n");
   EXPECT_EQ(m.Byte(0x3C00 + 70), 'H');
+  // PRINT @ p alone ends the statement without a new line; blanks may
+  // stand around the ','.
+  Run("CLS\nPRINT @ 200 :PRINT \"C\";:PRINT @ 300 , \"D\";:PRINT @ 400\n");
+  EXPECT_EQ(m.Byte(0x3C00 + 200), 'C');
+  EXPECT_EQ(m.Byte(0x3C00 + 300), 'D');
 }
 
 // The screen driver's control codes printed from BASIC: cursor moves,
@@ -817,6 +822,36 @@ TEST_F(Basic, GraphicsSetResetAndPoint) {
   EXPECT_EQ(m.Byte(0x3FFF), 0xA0);
   EXPECT_NE(Run("PRINT POINT(0,0);POINT(1,0);POINT(127,47)\n").find("-1  0 -1"), std::string::npos);
   EXPECT_NE(Run("SET(128,0)\n").find("?FC ERROR"), std::string::npos);
+  // A cell of C0h and up is no graphics character (SET starts from 80h);
+  // BFh is one with all six blocks lit.
+  Run("POKE 15370,200:POKE 15371,191:SET(20,0):RESET(22,0)\n");
+  EXPECT_EQ(m.Byte(0x3C00 + 10), 0x81);
+  EXPECT_EQ(m.Byte(0x3C00 + 11), 0xBE);
+}
+
+// Codes C0h-FFh: blanks (C0h + n of them) while 4024h holds 0, else the
+// characters themselves.
+TEST_F(Basic, SpaceCompressionCodes) {
+  Run("CLS\nPRINT @ 0,\"A\";CHR$(195);\"B\";:POKE 16420,1:PRINT CHR$(195);:POKE 16420,0\n");
+  EXPECT_EQ(m.Byte(0x3C00 + 4), 'B');
+  EXPECT_EQ(m.Byte(0x3C00 + 3), ' ');
+  EXPECT_EQ(m.Byte(0x3C00 + 5), 195);
+}
+
+// RND's generator: the 24-bit seed at 40C5h becomes seed * 5 + 3F6B5h and
+// RND(0) is seed / 2^24 (its top twelve bits are exact in a single);
+// RND(n) stays within 1..n.
+TEST_F(Basic, RndFollowsItsGeneratorFromAPokedSeed) {
+  uint32_t seed = 0x123456;
+  std::string expected;
+  for (int i = 0; i < 4; ++i) {
+    seed = (seed * 5 + 0x3F6B5) & 0xFFFFFF;
+    expected += " " + std::to_string(seed >> 12) + " ";
+  }
+  EXPECT_EQ(Output("10 POKE 16581,86:POKE 16582,52:POKE 16583,18\n"
+                   "20 FOR I=1 TO 4:PRINT INT(RND(0)*4096);:NEXT:PRINT\n"
+                   "30 FOR I=1 TO 300:R=RND(6):IF R<1 OR R>6 OR R<>INT(R) THEN PRINT R\n40 NEXT\n"),
+            expected.substr(0, expected.size() - 1) + "\n");  // the screen drops the last blank
 }
 
 TEST_F(Basic, PeekPokeAndUsrIntoMachineCode) {

@@ -40,6 +40,13 @@ TEST_P(Boot, ShowsTheBannerFreeMemoryAndThePrompt) {
   EXPECT_LT(m.Word(0x4016), 0x3000);  // the drivers lie in the ROM
   EXPECT_LT(m.Word(0x401E), 0x3000);
   EXPECT_LT(m.Word(0x4026), 0x3780);  // the printer's in the second ROM
+  // The disk keywords' vectors (first and last) jump, the reset button's
+  // goes to READY, SYSTEM's hook returns.
+  EXPECT_EQ(m.Byte(0x4152), 0xC3);
+  EXPECT_EQ(m.Byte(0x41A3), 0xC3);
+  EXPECT_EQ(m.Byte(0x41BE), 0xC3);
+  EXPECT_EQ(m.Word(0x41BF), 0x1A19);
+  EXPECT_EQ(m.Byte(0x41E2), 0xC9);
   const uint16_t cursor = m.Word(0x4020);
   EXPECT_GE(cursor, kVideoStart);
   EXPECT_LT(cursor, kVideoStart + kVideoSize);

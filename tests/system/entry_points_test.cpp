@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "system/running_machine.h"
 
@@ -64,6 +65,45 @@ TEST_F(EntryPoint, KeyboardScanAnswersZeroThenTheNewKey) {
   ASSERT_TRUE(RunTo(0x500F));
   EXPECT_EQ(m.Byte(kDone), 0x00);
   EXPECT_EQ(m.Byte(kDone + 1), 'k');
+}
+
+// Every key of the matrix through 002B, alone and with SHIFT: the codes of
+// the keyboard table (shifted letters in lower case, shifted digits and
+// signs as the keytops show them, the shifted arrows 1B 1A 18 19).
+TEST_F(EntryPoint, KeyboardScanDecodesEveryKeyAloneAndWithShift) {
+  struct Key {
+    int row, bit;
+    uint8_t plain, shifted;
+  };
+  std::vector<Key> keys;
+  for (int i = 0; i < 26; ++i) keys.push_back({(i + 1) / 8, (i + 1) % 8, uint8_t('A' + i), uint8_t('a' + i)});
+  const char* digits = "0123456789:;,-./";
+  const char* shifted = " !\"#$%&'()*+<=>?";
+  for (int i = 1; i < 16; ++i) keys.push_back({4 + i / 8, i % 8, uint8_t(digits[i]), uint8_t(shifted[i])});
+  const uint8_t specials[] = {0x0D, 0x1F, 0x01, 0x5B, 0x0A, 0x08, 0x09, 0x20};
+  const uint8_t specialsShifted[] = {0x0D, 0x1F, 0x01, 0x1B, 0x1A, 0x18, 0x19, 0x20};
+  for (int i = 0; i < 8; ++i) keys.push_back({6, i, specials[i], specialsShifted[i]});
+  keys.push_back({0, 0, '@', 0xEE});  // '@' alone; 0xEE: not tried with SHIFT
+  const uint8_t program[] = {
+      0xCD, 0x2B, 0x00,  // 5000 CALL 002Bh
+      0x32, 0x00, 0x60,  // 5003 LD (6000h),A
+      0x18, 0xFE,        // 5006 JR $
+  };
+  auto& matrix = m.emu.machine.KeyboardMatrix;
+  for (const Key& key : keys) {
+    for (const bool shift : {false, true}) {
+      if (shift && key.shifted == 0xEE) continue;
+      matrix.fill(0);
+      matrix[key.row] = uint8_t(1 << key.bit);
+      if (shift) matrix[7] = 1;
+      for (uint16_t a = 0x4036; a <= 0x403C; ++a) m.emu.machine.memory[a] = 0;  // all keys up before
+      m.Start(0x5000, program);
+      ASSERT_TRUE(RunTo(0x5006));
+      EXPECT_EQ(m.Byte(kDone), shift ? key.shifted : key.plain)
+          << "row " << key.row << " bit " << key.bit << (shift ? " with SHIFT" : "");
+    }
+  }
+  matrix.fill(0);
 }
 
 TEST_F(EntryPoint, KeyWaitReturnsTheKeyAndKeepsHl) {

@@ -123,15 +123,16 @@ TEST(SystemTape, LoadsASavedMemoryTapeAndSlashStartsIt) {
 }
 
 // "/nnnnn" at the "*?" prompt starts at nnnnn, also when a blank comes
-// before the '/'.
+// before the '/'; an empty line asks again.
 TEST(SystemTape, SlashWithAnAddressStartsThere) {
   RunningMachine m;
   ASSERT_TRUE(m.Boot());
   const std::vector<uint8_t> loop{0x18, 0xFE};  // 7000 JR $
   m.Store(0x7000, loop);
-  const std::string typed = "SYSTEM\r /28672\r";
+  const std::string typed = "SYSTEM\r\r /28672\r";
   m.emu.textInput.StartWithText(std::vector<uint8_t>(typed.begin(), typed.end()));
   EXPECT_TRUE(m.RunUntil([&] { return m.emu.cpu.PC == 0x7000; })) << m.Screen();
+  EXPECT_NE(m.Screen().find("*?\n*?  /28672"), std::string::npos) << m.Screen();
 }
 
 // The wrong kind of tape and a damaged block are reported, with the

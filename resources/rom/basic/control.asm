@@ -50,7 +50,8 @@ FindLineFrom_end:           ; HL at the end mark's second byte
 ; Z when HL is the top of the BASIC stack. Keeps: BC HL.
 AtStackTop:
   LD DE,(STACKTOP)
-  JP CompareHLDE
+  RST 18h
+  RET
 
 ; ?OM when the stack would come within 64 bytes of the arrays.
 ; Keeps: BC DE HL.

@@ -46,7 +46,6 @@ InputStatement_have:
   CALL GetVar
   LD (INPTEXT),HL
   POP HL
-  LD A,(VARTYPE)
   LD C,','
   CALL TakeItem
   JR NC,InputStatement_taken
@@ -55,11 +54,9 @@ InputStatement_have:
   LD HL,(STMTPTR)
   JP ExecStatement
 InputStatement_taken:       ; HL = the typed text
-  EX DE,HL
-  LD HL,(INPTEXT)
-  LD A,(HL)
+  LD DE,(INPTEXT)           ; DE = the program text
+  LD A,(DE)
   CP ','
-  EX DE,HL                  ; DE = the program text
   JR NZ,InputStatement_done
   INC DE
   LD (INPTEXT),DE

@@ -2,29 +2,26 @@
 ;
 ; RAM: none of its own.
 
-; One item at HL for the variable at DE of type A; C = a second
-; character that ends an unquoted item (':' in DATA, ',' in INPUT).
-; Out: HL after the item and its blanks; carry when it is no valid item.
-; Keeps: -.
+; One item at HL for the variable at DE of the type in VARTYPE (as GetVar
+; left it); C = a second character that ends an unquoted item (':' in
+; DATA, ',' in INPUT). Out: HL after the item and its blanks; carry when
+; it is no valid item. Keeps: -.
 TakeItem:
   PUSH DE
-  PUSH AF
   CALL SkipBlanks
-  POP AF
+  LD A,(VARTYPE)
   CP 3
   JR Z,TakeItem_string
-  PUSH AF
   PUSH BC
-  CALL ReadNumber
+  CALL ReadNumber           ; (VARTYPE stays)
   POP BC
   CALL SkipBlanks
   CALL TakeItem_end
-  POP BC                    ; B = the type
   POP DE
   SCF
   RET NZ                    ; more than a number: no valid item
-  LD A,B
-TakeItem_assign:
+TakeItem_assign:            ; the ACC to the variable at DE
+  LD A,(VARTYPE)
   CALL AssignAcc
   OR A
   RET
@@ -66,7 +63,6 @@ TakeItem_made:
   CALL MakeTemp
   POP HL
   POP DE
-  LD A,3
   JR TakeItem_assign
 ; Z when A ends an item: 00, ',' or C.
 TakeItem_end:

@@ -106,11 +106,9 @@ GraphicsCell_bit:
   LD H,A
   LD A,(HL)
   LD C,A
+  AND 0C0h                  ; 80h-BFh: a graphics character
   CP 80h
-  JR C,GraphicsCell_plain
-  CP 0C0h
-  JR C,GraphicsCell_done
-GraphicsCell_plain:
+  JR Z,GraphicsCell_done
   LD C,80h
 GraphicsCell_done:
   LD A,D

@@ -35,9 +35,8 @@ MemFunction:
 ; HL = free bytes between the arrays and the stack. Keeps: -.
 FreeMemory:
   LD HL,0
-  ADD HL,SP
+  ADD HL,SP                 ; (no carry)
   LD DE,(STREND)
-  OR A
 FreeMemory_sub:             ; HL - DE - carry, 0 when negative
   SBC HL,DE
   RET NC

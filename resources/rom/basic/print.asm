@@ -30,19 +30,16 @@ PrintStatement:
   LD (CURSOR),HL
   POP HL
   LD A,(HL)
-  CP ','
-  JR NZ,PrintStatement_item
+  CP ','                    ; a ',' is passed; else NextChar reads the
+  JR Z,PrintStatement_separator ; character again for its flags
+  DEC HL
 PrintStatement_separator:
   RST 10h
 PrintStatement_end:          ; Z: the statement ends here
   JR Z,PrintStatement_done
-PrintStatement_item:         ; HL at a non-blank character, A = it
-  OR A
-  JR Z,PrintStatement_done
-  CP ':'
-  JR Z,PrintStatement_done
-  CP 95h                    ; ELSE, also straight after TAB( or PRINT @
-  JR Z,PrintStatement_done
+PrintStatement_item:         ; HL at a non-blank character, A = it, not
+  CP 95h                    ; the end; ELSE (also straight after TAB( or
+  JR Z,PrintStatement_done  ; PRINT @) ends it
   CP ';'
   JR Z,PrintStatement_separator
   CP ','
@@ -58,8 +55,7 @@ PrintStatement_item:         ; HL at a non-blank character, A = it
   JR Z,PrintStatement_next
   CALL NumberToText
   CALL PrintString
-  LD A,' '
-  CALL OutChar
+  CALL OutSpace
 PrintStatement_next:
   POP HL
   DEC HL
@@ -67,14 +63,19 @@ PrintStatement_next:
 PrintStatement_ended:        ; Z: a new line (also for PRINT alone)
   JR Z,PrintStatement_newline
   CP 95h                    ; ELSE
-  JR Z,PrintStatement_newline
-  JR PrintStatement_item
+  JR NZ,PrintStatement_item
+PrintStatement_newline:
+  CALL FreshLineNew         ; (a new line, A = 0Dh)
+PrintStatement_done:
+  XOR A
+  LD (OUTDEV),A
+  LD (USINGDESC),A          ; PRINT USING's format is no string of ours any more
+  JP ExecNext
 PrintStatement_zone:
   CALL OutputColumn
   CP 48
   JR C,PrintStatement_pad
-  LD A,0Dh
-  CALL OutChar
+  CALL FreshLineNew         ; (a new line, A = 0Dh)
   JR PrintStatement_separator
 PrintStatement_pad:
   CALL PrintBlank
@@ -93,22 +94,13 @@ PrintStatement_tabpad:      ; the screen's column wraps at 64: a TAB( past
   JR NC,PrintStatement_tabbed
   CALL PrintBlank
   JR NZ,PrintStatement_tabpad
-PrintStatement_tabbed:
-  LD A,(HL)                 ; the character RST 08h stopped at
-  JR PrintStatement_item
-PrintStatement_newline:
-  LD A,0Dh
-  CALL OutChar
-PrintStatement_done:
-  XOR A
-  LD (OUTDEV),A
-  LD (USINGDESC),A          ; PRINT USING's format is no string of ours any more
-  JP ExecNext
+PrintStatement_tabbed:       ; HL at the character RST 08h stopped at:
+  DEC HL                    ; read again for its flags
+  JR PrintStatement_separator
 
 ; A blank to the text output, then the column as OutputColumn.
 PrintBlank:
-  LD A,' '
-  CALL OutChar
+  CALL OutSpace
 ; The column the next character goes to, 0-63. Out: A, Z when 0. Keeps: BC
 ; DE HL.
 OutputColumn:

@@ -7,21 +7,17 @@
 NextRandom:
   LD HL,(RNDSEED)
   LD A,(RNDSEED+2)
-  LD C,A
+  LD B,A
   LD D,H
-  LD E,L
-  LD B,C                    ; B D E = seed
+  LD E,L                    ; B D E = seed
   ADD HL,HL
-  RL C
+  RLA
   ADD HL,HL
-  RL C                      ; C H L = seed * 4
+  RLA                       ; A H L = seed * 4
   ADD HL,DE
-  LD A,C
-  ADC A,B
-  LD C,A                    ; * 5
+  ADC A,B                   ; * 5
   LD DE,0F6B5h
   ADD HL,DE
-  LD A,C
   ADC A,03h
   LD C,A
   LD (RNDSEED),HL

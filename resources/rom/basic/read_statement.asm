@@ -10,7 +10,6 @@ ReadStatement:
   LD HL,(DATAPTR)
   CALL FindData
   POP DE
-  LD A,(VARTYPE)
   LD C,':'
   CALL TakeItem
   JP C,SNError

@@ -142,17 +142,15 @@ UsingField_signed:
 ; In: DE, B = the rest of the format. Out: Z and DE, B past it when the
 ; format goes on with it (NZ at its end). Keeps: C HL.
 UsingTake:
-  LD A,B
-  CP 1                      ; carry and NZ at the end of the format
   EX (SP),HL
-  LD A,(HL)
+  LD A,(DE)                 ; (the byte after the format when B = 0)
+  CP (HL)
   INC HL
   EX (SP),HL
-  RET C
-  EX DE,HL
-  CP (HL)
-  EX DE,HL
   RET NZ
+  LD A,B
+  SUB 1                     ; carry and NZ at the end of the format
+  RET C
   INC DE
   DEC B
   CP A

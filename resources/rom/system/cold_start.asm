@@ -3,8 +3,9 @@
 ; command level. The memory probe, the disk boot and the free bytes' line
 ; lie in the second ROM (MEMPROBE, DISKBOOT, PRINTFREE in second_rom.inc).
 
+; In: SP in the input buffer (set at 0000h). Out: to the command level or
+; the disk's boot sector. Keeps: -.
 ColdStart:
-  LD SP,INBUF + INBUFLEN    ; a stack in always-present RAM until the probe
   ; Copy the initial vectors and device blocks to 4000h onwards.
   LD HL,RamImage
   LD DE,RST08VEC
@@ -29,14 +30,17 @@ InitDiskVectors:
   LD (HL),HIGH L3Error
   INC HL
   DJNZ InitDiskVectors
-  LD HL,RESETVEC
+  IF DISKVECEND / 256 != RESETVEC / 256 || DISKVECEND / 256 != SYSHOOK / 256
+  .ERROR The reset vector and the SYSTEM hook must share the disk vectors' page
+  ENDIF
+  LD L,LOW RESETVEC         ; (H stays: one page)
   LD (HL),0C3h
   INC HL
   LD (HL),LOW ReadyLevel
   INC HL
   LD (HL),HIGH ReadyLevel
-  LD A,0C9h                 ; RET: nothing hooked into SYSTEM yet
-  LD (SYSHOOK),A
+  LD L,LOW SYSHOOK
+  LD (HL),0C9h              ; RET: nothing hooked into SYSTEM yet
   LD A,1
   LD (CURSORON),A           ; the cursor enabled
   CALL MEMPROBE

@@ -82,8 +82,7 @@ EditList:
 
 EditExtend:
   CALL EditShowNext
-  JR NZ,EditExtend
-  JR EditInsert
+  JR NZ,EditExtend          ; at the end mark: H has nothing left to cut
 EditHack:
   LD (HL),0
 EditInsert:

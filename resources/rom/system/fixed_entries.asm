@@ -16,32 +16,12 @@ DeviceIo:                   ; BC already pushed
   PUSH IX
   PUSH DE
   POP IX
-  LD A,(IX+0)
+  LD A,(DE)                 ; the type byte
   AND B
-  JR Z,DeviceRefused
+  JR Z,DeviceDone           ; refused: nothing happens, A = 0
   LD L,(IX+1)
   LD H,(IX+2)
   LD A,C
   CALL JumpHL
-DeviceDone:
-  POP IX
-  POP HL
-  POP BC
-  RET
-DeviceRefused:              ; the device cannot do this: nothing happens
-  XOR A
-  JR DeviceDone
-
-JumpHL:
-  JP (HL)
-
-; Default handler of the maskable interrupt (vector 4012h). The cause
-; latch at 37E0h is read, which clears it, as the hardware needs before
-; the interrupt may be enabled again.
-IntService:
-  PUSH AF
-  LD A,(INTLATCH)
-  POP AF
-  EI
-  RET
+  JR DeviceDone             ; (vectors.asm)
 

@@ -4,8 +4,8 @@
 ; RAM: DIRECTEND (read: where a waiting direct statement ends).
 
 ; A line from the keyboard into the input buffer, ended with 00.
-; Out: carry on BREAK; else HL at its first non-blank character, A = it.
-; Keeps: C.
+; Out: carry on BREAK; else HL at its first non-blank character, A = it,
+; Z when that is the end (an empty line). Keeps: C.
 ReadInputLine:
   LD HL,INBUF + 2           ; (a direct statement is tokenised in place)
   LD B,INBUFLEN - 1

@@ -7,6 +7,16 @@
 KEY_DEBOUNCE   EQU 1300     ; x 26 T-states: about 19 ms
 KEY_SETTLE     EQU 3480     ; about 51 ms
 
+; Row 6: ENTER CLEAR BREAK up down left right SPACE, then with SHIFT.
+; SpecialLookup takes the table within one page (here, before the
+; driver, it lies in page 0).
+SpecialKeyCodes:
+  DEFB 0Dh,1Fh,01h,5Bh,0Ah,08h,09h,20h
+  DEFB 0Dh,1Fh,01h,1Bh,1Ah,18h,19h,20h
+  IF SpecialKeyCodes / 256 != ($ - 1) / 256
+  .ERROR SpecialKeyCodes crosses a page
+  ENDIF
+
 ; Driver of the keyboard DCB: A = the newly pressed key, or 0.
 ; BC, DE and HL are kept.
 KeyboardDriver:
@@ -23,9 +33,8 @@ ScanRow:
   LD (HL),E
   JR NZ,KeyFound
   INC HL
-  SLA C
-  BIT 7,C                   ; row 7 (SHIFT) is not a key of its own
-  JR Z,ScanRow
+  SLA C                     ; row 7 (SHIFT) is not a key of its own:
+  JP P,ScanRow              ; bit 7 sets the sign
 NoKey:
   XOR A
 KeyDone:
@@ -58,40 +67,33 @@ FindColumn:
   JR FindColumn
 HaveIndex:
   LD A,(KBROW7)
-  AND 01h
-  LD D,A                    ; D = 1 while SHIFT is down
+  LD D,A                    ; D bit 0 = SHIFT down
   LD A,E
   CP 48
   JR NC,SpecialKey
-  CP 32
-  JR NC,DigitKey
+  LD E,20h                  ; shifted letters give lower case
   ADD A,40h                 ; '@', 'A'-'Z'
-  BIT 0,D
-  JR Z,KeySettle
-  ADD A,20h                 ; shifted letters give lower case
-  JR KeySettle
-DigitKey:                   ; '0'-'9' ':' ';' ',' '-' '.' '/'
-  ADD A,10h
+  CP 60h
+  JR C,KeyShift
+  SUB 30h                   ; '0'-'9' ':' ';' ',' '-' '.' '/'
   CP 3Ch
   JR C,DigitShift
   SUB 10h
 DigitShift:
+  LD E,10h                  ; '!' '"' ... '*' '+' '<' '=' '>' '?'
+KeyShift:                   ; with SHIFT, A XOR E
   BIT 0,D
   JR Z,KeySettle
-  XOR 10h                   ; '!' '"' ... '*' '+' '<' '=' '>' '?'
+  XOR E
   JR KeySettle
 SpecialKey:
-  SUB 48
   BIT 0,D
   JR Z,SpecialLookup
   ADD A,8
-SpecialLookup:
-  LD HL,SpecialKeyCodes
-  ADD A,L
+SpecialLookup:              ; A = 48 + the table's index
+  ADD A,LOW (SpecialKeyCodes - 48)
   LD L,A
-  JR NC,SpecialRead
-  INC H
-SpecialRead:
+  LD H,HIGH SpecialKeyCodes
   LD A,(HL)
 KeySettle:
   PUSH AF
@@ -99,8 +101,3 @@ KeySettle:
   CALL DELAY
   POP AF
   JR KeyDone
-
-; Row 6: ENTER CLEAR BREAK up down left right SPACE, then with SHIFT.
-SpecialKeyCodes:
-  DEFB 0Dh,1Fh,01h,5Bh,0Ah,08h,09h,20h
-  DEFB 0Dh,1Fh,01h,1Bh,1Ah,18h,19h,20h

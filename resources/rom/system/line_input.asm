@@ -44,13 +44,12 @@ InputEnd:
   DEFB 3Eh                  ; LD A,n: skips the SCF
 InputBreak:
   SCF
+  LD A,0Dh                  ; returned in A as well
   PUSH AF
-  LD A,0Dh
   LD (HL),A
   CALL DISPLAY
   LD B,C
   POP AF
-  LD A,0Dh
   POP HL
   POP DE
   RET

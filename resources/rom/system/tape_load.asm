@@ -105,10 +105,8 @@ TapeBroken:
   LD HL,BreakText
 TapeBroken_text:
   JP TAPEFAIL
-CloadByte_bad:
-  DEFB "BAD",0Dh,0
 CloadByte_verify:
   CP (HL)
   JR Z,CloadByte_next
-  LD HL,CloadByte_bad
+  LD HL,BadText             ; (vectors.asm)
   JR TapeBroken_text

@@ -13,8 +13,7 @@ SystemPrompt:
   CALL PrintString
   CALL ReadInputLine
   JP C,ReadyLevel
-  OR A
-  JR Z,SystemPrompt
+  JR Z,SystemPrompt         ; an empty line
   CP '/'
   JP Z,SystemGo
 SystemSearch:               ; HL = the name typed
@@ -48,8 +47,7 @@ SystemName_same:
   JR C,SystemChecksum
   LD (SYSENTRY),HL
   JR SystemPrompt
-SystemChecksum:
-  CALL TapeMotorOff
+SystemChecksum:             ; (the prompt turns the motor off)
   LD A,'C'
   LD (VIDEOEND - 1),A
   LD HL,ChecksumText

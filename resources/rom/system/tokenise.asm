@@ -72,10 +72,8 @@ TokenRaw:
   OR A
   JR NZ,TokenRaw
   RET
-TokenEnd:
-  XOR A
-  LD (DE),A
-  INC DE
+TokenEnd:                   ; the 00 at HL; A = 0, Z and no carry from
+  LDI                       ; the OR A that found it
   RET
 
 ; Does a keyword start at HL? Carry set and A = its token, HL after it.

@@ -3,14 +3,24 @@
 ; Each restart jumps through its 3-byte RAM vector (4000h-4014h), which
 ; cold start fills and programs may patch. Between the restarts sit the
 ; device entry points; they are packed tightly because the restarts are
-; only eight bytes apart.
+; only eight bytes apart. The room they leave holds whole small pieces of
+; the system, each where it fits: cold start's first stack, CLOAD?'s text,
+; the device dispatcher's driver call and end, the type test and the
+; interrupt handler.
+;
+; RAM: none of its own.
 
   AT 0000h
   DI
-  JP ColdStart
+  LD SP,INBUF + INBUFLEN    ; cold start's stack in always-present RAM until
+  JP ColdStart              ; the probe (set here, in room before 0008h)
 
   AT 0008h                  ; RST 08: syntax check
   JP RST08VEC
+
+; CLOAD?'s answer at the first difference: five bytes fit before 0010h.
+BadText:
+  DEFB "BAD",0Dh,0
 
   AT 0010h                  ; RST 10: next character of the text
   JP RST10VEC
@@ -60,6 +70,16 @@
   AT LINEINPUT              ; 0040h: line input; same as 05D9h
   JP LineInput
 
+; The device dispatcher's call of a driver and its end (fixed_entries.asm),
+; in room left before 0049h.
+JumpHL:
+  JP (HL)
+DeviceDone:
+  POP IX
+  POP HL
+  POP BC
+  RET
+
 ; Wait for a key. The emulator's text input puts its character in A and
 ; continues at 004Ch, the instruction after the scan call, so this shape
 ; (call, then return on a non-zero key, else loop back to 0049h) is fixed.
@@ -69,6 +89,28 @@
   OR A
   RET NZ
   JR WAITKEY
+
+; Two routines reached through RAM vectors fill the room up to 0060h.
+; RST 20 (vector 4009h): type test of the number accumulator (40AFh:
+; 2 integer, 3 string, 4 single, 8 double). Z string, M integer, P and C
+; single, P and NC double; A = type - 3.
+TypeTest:
+  LD A,(TYPEFLAG)
+  CP 8
+  DEC A                     ; DEC keeps the carry of the compare
+  DEC A
+  DEC A
+  RET
+
+; Default handler of the maskable interrupt (vector 4012h). The cause
+; latch at 37E0h is read, which clears it, as the hardware needs before
+; the interrupt may be enabled again.
+IntService:
+  PUSH AF
+  LD A,(INTLATCH)
+  POP AF
+  EI
+  RET
 
 ; BC times 26 T-states (about 14.67 microseconds at 1.774 MHz).
   AT DELAY

@@ -7,10 +7,9 @@
 VideoCode:
   CP 0C0h
   JR C,NotCompressed
-  LD B,A
-  LD A,(SPCOMP)
-  OR A
-  LD A,B
+  LD HL,SPCOMP
+  INC (HL)
+  DEC (HL)
   JR NZ,PutChar             ; special characters: shown as they are
   SUB 0C0h                  ; space compression: C0h + n spaces
   RET Z
@@ -78,9 +77,8 @@ CtlBackspace:
 CtlLeft:
 StepBack:
   CALL CellStep
-StepBack_by:                ; DE cells back
-  OR A
-  SBC HL,DE
+StepBack_by:                ; DE cells back; no carry here (CellStep's AND,
+  SBC HL,DE                 ; or for CtlUp the dispatch's ADD)
   LD A,H
   CP HIGH VIDEO
   RET C
@@ -95,9 +93,7 @@ CtlRight:
   JR StoreCursor
 
 CtlNewLine:                 ; the start of the line below
-  LD A,L
-  AND 0C0h
-  LD L,A
+  CALL CtlLineStart         ; (keeps HL)
   ; fall through
 CtlDown:
   LD DE,64
