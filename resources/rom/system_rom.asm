@@ -23,13 +23,15 @@
   INCLUDE "system/vectors.asm"
   INCLUDE "system/fixed_entries.asm"
   INCLUDE "system/keyboard.asm"
+  INCLUDE "system/input_line.asm"
 
 ; Machine identification: not 49h, so programs can tell this machine from
 ; the later model.
   AT IDBYTE
   DEFB 51h
   INCLUDE "system/type_and_syntax.asm"
-  INCLUDE "basic/double_mul.asm"
+  INCLUDE "basic/control.asm"
+  INCLUDE "basic/single_compare.asm"
 
 ; The screen, tape and input entries from 01C9h to 0384h: jumps, and three
 ; short routines that keep DE; the driver's routines (tape.inc) fill the
@@ -47,7 +49,7 @@
   JP TapeBlink
   AT TAPEREAD
   INCLUDE "system/tape_read_byte.asm"
-  INCLUDE "basic/double_shift_left.asm"
+  INCLUDE "basic/math_functions.asm"
   AT TAPEWRITE
   INCLUDE "system/tape_write_byte.asm"
   INCLUDE "basic/single_whole.asm"
@@ -56,11 +58,11 @@
   INCLUDE "system/token_string.asm"
   AT FINDLEADER
   JP TapeFindLeader
-  INCLUDE "basic/double_shift_right.asm"
+  INCLUDE "basic/double_shift_left.asm"
   AT SYSTEMCMD
   JP SystemCommand
-  INCLUDE "basic/double_whole.asm"
-  INCLUDE "basic/double_copy.asm"
+  INCLUDE "basic/math_atn.asm"
+  INCLUDE "basic/single_mul_byte.asm"
   AT TAPEADDR
   JP TapeReadAddress
   INCLUDE "system/tape_find_leader.asm"
@@ -69,24 +71,23 @@
   CALL DISPLAY
   POP DE
   RET
-  INCLUDE "system/input_line.asm"
+  INCLUDE "system/tape_blink.asm"
   AT INPUTTOBUF             ; a line into the buffer at (40A7h), carry on BREAK
   LD HL,(INBUFPTR)
   LD B,INBUFLEN
   JP LINEINPUTB
-  INCLUDE "basic/acc_to_single.asm"
+  INCLUDE "system/tape_write_leader.asm"
   AT WAITKEYKEEP            ; wait for a key keeping DE
   PUSH DE
   CALL WAITKEY
   POP DE
   RET
-  INCLUDE "basic/math_series.asm"
-  INCLUDE "basic/double_round.asm"
+  INCLUDE "system/tape_system.asm"
   INCLUDE "basic/for_next.asm"
 
   AT LINEINPUTB
   INCLUDE "system/line_input.asm"
-  INCLUDE "basic/using_digits.asm"
+  INCLUDE "basic/double_round.asm"
   INCLUDE "system/tape_load.asm"
 
   AT SNGSUB
@@ -100,7 +101,7 @@
   AT SNGDIV
   INCLUDE "basic/single_div.asm"
   INCLUDE "basic/input_item.asm"
-  INCLUDE "basic/single_mul_byte.asm"
+  INCLUDE "basic/string_args.asm"
   INCLUDE "basic/variable_store.asm"
 
   AT USRARG
@@ -110,14 +111,14 @@
 
   AT USRRET
   JP StoreInt
-  INCLUDE "system/tape_blink.asm"
+  INCLUDE "basic/acc_to_single.asm"
   AT TOSNG
   JP AccToSingle
   INCLUDE "system/tape_read_bit.asm"
   AT TODBL
   INCLUDE "basic/double_convert.asm"
-  INCLUDE "basic/eval_types.asm"
-  INCLUDE "basic/math_cells.asm"
+  INCLUDE "system/program_text.asm"
+  INCLUDE "basic/math_log.asm"
 
   AT INTSUB
   JP IntSub
@@ -127,22 +128,20 @@
   INCLUDE "basic/double_swap.asm"
   AT INTMUL
   INCLUDE "basic/integer.asm"
-  INCLUDE "basic/string_args.asm"
+  INCLUDE "basic/double_copy.asm"
 
   AT DBLSUB
   INCLUDE "basic/double_add.asm"
   ENTRYAT DAdd, DBLADD
-  INCLUDE "system/tape_write.asm"
-  INCLUDE "basic/double_read.asm"
-  INCLUDE "basic/math_core.asm"
+  INCLUDE "system/tokenise.asm"
 
   AT DBLMUL
   JP DMul
-  INCLUDE "basic/math_steps.asm"
+  INCLUDE "basic/using_digits.asm"
 
   AT DBLDIV
   INCLUDE "basic/double_div.asm"
-  INCLUDE "system/tape_write_leader.asm"
+  INCLUDE "basic/math_core.asm"
 
   AT ASCTONUM
   INCLUDE "basic/num_text.asm"
@@ -152,12 +151,13 @@
   INCLUDE "basic/table_word.asm"
   AT NUMTOASC
   INCLUDE "basic/number_entry.asm"
-  INCLUDE "system/tokenise.asm"
-  INCLUDE "system/program_text.asm"
+  INCLUDE "basic/double_write.asm"
+  INCLUDE "basic/input.asm"
   INCLUDE "basic/if_on.asm"
-  INCLUDE "basic/control.asm"
-  INCLUDE "basic/read_statement.asm"
-  INCLUDE "basic/math_log.asm"
+  INCLUDE "basic/double_core.asm"
+  INCLUDE "basic/error_trap.asm"
+  INCLUDE "basic/math_series.asm"
+  INCLUDE "system/numbers.asm"
   INCLUDE "basic/using_number.asm"
   INCLUDE "system/edit.asm"
   INCLUDE "system/cold_start.asm"
@@ -171,7 +171,7 @@
 
   AT READYLEVEL
   INCLUDE "system/command_level.asm"
-  INCLUDE "basic/negate_acc.asm"
+  INCLUDE "basic/double_shift_right.asm"
 
 ; Rebuild the links of the program's lines from the line at DE, then go to
 ; the command level (used after a program is put into memory from
@@ -196,8 +196,9 @@ CompareHLDE:
   LD A,L
   SUB E
   RET
-  INCLUDE "basic/double_write.asm"
-  INCLUDE "system/line_store.asm"
+  INCLUDE "basic/machine.asm"
+  INCLUDE "basic/double_exponent.asm"
+  INCLUDE "basic/cont_tron.asm"
 
 ; RST 10: A = the next non-blank character after HL, HL at it. Carry for a
 ; digit, Z at the end of a statement (00 or ':').
@@ -214,17 +215,18 @@ NextChar:
   INC A
   DEC A
   RET
-  INCLUDE "basic/math_atn.asm"
-  INCLUDE "system/tape_system.asm"
+  INCLUDE "basic/double_mul.asm"
+  INCLUDE "system/tape_write.asm"
 
   AT DECTOBIN
   INCLUDE "system/decimal_input.asm"
-  INCLUDE "basic/math_functions.asm"
+  INCLUDE "basic/negate_acc.asm"
 
   AT RUNCMD
   JP RunStatement
-  INCLUDE "basic/print_using.asm"
-  INCLUDE "basic/machine.asm"
+  INCLUDE "basic/eval_types.asm"
+  INCLUDE "basic/math_sin.asm"
+  INCLUDE "basic/math_cells.asm"
   INCLUDE "basic/variables.asm"
   INCLUDE "basic/functions.asm"
   INCLUDE "basic/machine_functions.asm"
@@ -233,9 +235,9 @@ NextChar:
 
   AT INTDIV
   INCLUDE "basic/int_div.asm"
-  INCLUDE "basic/input.asm"
-  INCLUDE "basic/double_core.asm"
-  INCLUDE "basic/double_compare.asm"
+  INCLUDE "basic/print_using.asm"
+  INCLUDE "system/line_store.asm"
+  INCLUDE "basic/double_whole.asm"
   INCLUDE "basic/run_loop.asm"
   INCLUDE "system/video_codes.asm"
 
@@ -252,17 +254,15 @@ PrintQuoted:
   JR PrintQuoted
 
   INCLUDE "system/list_text.asm"
-  INCLUDE "basic/error_trap.asm"
-  INCLUDE "basic/math_sin.asm"
+  INCLUDE "basic/read_statement.asm"
   INCLUDE "basic/random.asm"
   INCLUDE "basic/string_store.asm"
+  INCLUDE "basic/double_read.asm"
+  INCLUDE "basic/math_steps.asm"
+  INCLUDE "basic/double_compare.asm"
   INCLUDE "basic/double_scale.asm"
   INCLUDE "basic/double_times_ten.asm"
   INCLUDE "system/tape_commands.asm"
-  INCLUDE "basic/single_compare.asm"
-  INCLUDE "basic/double_exponent.asm"
-  INCLUDE "basic/cont_tron.asm"
-  INCLUDE "system/numbers.asm"
   INCLUDE "system/edit_keys.asm"
   INCLUDE "basic/garbage.asm"
   INCLUDE "basic/str_functions.asm"

@@ -668,17 +668,6 @@ TEST_F(Basic, DirectStatementsLeaveArraysNearTheStackWhole) {
   EXPECT_NE(screen.find(">GOTO 20\n 1057\nREADY\n>"), std::string::npos) << screen;
 }
 
-// An error caught by ON ERROR GOTO inside a FOR loop or a subroutine must
-// leave their entries on the stack, so that NEXT and RETURN after RESUME
-// NEXT carry on (the trap emptied the stack: NEXT was ?NF, RETURN ?RG, and
-// the trap caught those too).
-TEST_F(Basic, DISABLED_TrappedErrorsKeepLoopsAndSubroutines) {
-  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n"
-                   "20 FOR I=1 TO 3:PRINT 10/(I-2);:NEXT:PRINT \"DONE\":GOSUB 50:PRINT \"BACK\":END\n"
-                   "50 X=1/0:PRINT \"SUB\";:RETURN\n100 PRINT \"DIV\";:RESUME NEXT\n"),
-            "-10 DIV 10 DONE\nDIVSUBBACK\n");
-}
-
 TEST_F(Basic, ArraysOfAnySizeUpToTheMemoryLimit) {
   EXPECT_EQ(Output("10 DIM A(2,3),B$(2):A(2,3)=5:A(1,2)=7:B$(2)=\"Z\":C(10)=1\n"
                    "20 PRINT A(2,3);A(1,2);A(0,0);B$(2);C(10)\n30 DIM D(20000)\n"),
@@ -794,13 +783,53 @@ TEST_F(Basic, ChainOfConcatenationsFitsTheDefaultStringSpace) {
   EXPECT_EQ(Output("10 A$=\"A\":PRINT A$+A$+A$+A$+A$+A$+A$+A$+A$+A$+A$+A$+A$\n"), "AAAAAAAAAAAAA\n");
 }
 
-// A trapped error resumes inside its loop and its subroutine: the FOR and
-// GOSUB entries must outlive the jump to the trap (RESUME NEXT met ?NF and
-// ?RG).
-TEST_F(Basic, DISABLED_ErrorTrapKeepsLoopsAndSubroutines) {
+// A trapped error resumes inside its loops and subroutines: the trap cuts
+// the stack back to where the failing statement found it, so the FOR and
+// GOSUB entries stay and what the statement had pushed itself goes (the
+// trap used to empty the stack: NEXT met ?NF, RETURN ?RG, and the trap
+// caught those too).
+TEST_F(Basic, TrappedErrorsKeepLoopsAndSubroutines) {
   EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 FOR I=1 TO 3:X=1/0:PRINT I;:NEXT:GOSUB 50:PRINT \"B\":END\n"
                    "50 X=1/0:PRINT \"S\";:RETURN\n100 PRINT \"E\";:RESUME NEXT\n"),
             "E 1 E 2 E 3 ESB\n");
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n"
+                   "20 FOR I=1 TO 3:PRINT 10/(I-2);:NEXT:PRINT \"DONE\":GOSUB 50:PRINT \"BACK\":END\n"
+                   "50 X=1/0:PRINT \"SUB\";:RETURN\n100 PRINT \"DIV\";:RESUME NEXT\n"),
+            "-10 DIV 10 DONE\nDIVSUBBACK\n");
+  // Deep in an expression, in a subroutine inside two loops.
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 FOR I=1 TO 2:FOR J=1 TO 2:GOSUB 50:NEXT J,I:PRINT \"OK\":END\n"
+                   "50 X=2*(1+ABS(3-SQR(-J)*2)):PRINT I*10+J;:RETURN\n100 PRINT \"E\";:RESUME NEXT\n"),
+            "E 11 E 12 E 21 E 22 OK\n");
+  // RESUME runs the failing statement again in its loop; RESUME n goes on
+  // in the subroutine, whose RETURN still finds its GOSUB.
+  EXPECT_EQ(
+      Output("10 ON ERROR GOTO 100:D=0\n20 FOR I=1 TO 3:X=6/D:PRINT X;:D=0:NEXT:GOSUB 50:PRINT \"B\":END\n"
+             "50 X=1/0\n60 PRINT \"S\";:RETURN\n100 IF ERL=50 THEN RESUME 60\n110 D=I:RESUME\n"),
+      " 6  3  2 SB\n");
+  // A FOR of a running loop's variable drops that loop before it builds
+  // its own entry in the same place: a failure half-way leaves neither.
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 FOR I=1 TO 2:PRINT I;:FOR I=5:NEXT:PRINT \"END\":END\n"
+                   "100 PRINT ERR/2+1;:RESUME NEXT\n"),
+            " 1  2  1 END\n");
+  // An error inside the trap is reported.
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 FOR I=1 TO 2:X=1/0:NEXT\n100 X=1/0\n"), "?/0 ERROR IN 100\n");
+}
+
+// RESUME to a line that is not there, or past 65535, is reported in the
+// trap's line (the trap caught RESUME's own ?UL or ?SN again and again).
+TEST_F(Basic, ResumeToAMissingLineIsReported) {
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 X=1/0\n30 PRINT \"NOT\"\n100 PRINT \"E\";:RESUME 500\n"),
+            "E\n?UL ERROR IN 100\n");
+  EXPECT_NE(Run("NEW\n10 ON ERROR GOTO 100\n20 X=1/0\n100 RESUME 65536\nCLS\nRUN\n")
+                .find(">RUN\n?SN ERROR IN 100\nREADY\n100 "),
+            std::string::npos)
+      << m.Screen();
+  Run("Q");
+  EXPECT_NE(Run("NEW\n10 ON ERROR GOTO 100\n20 X=1/0\n100 RESUME X\nCLS\nRUN\n")
+                .find(">RUN\n?SN ERROR IN 100\nREADY\n100 "),
+            std::string::npos)
+      << m.Screen();
+  Run("Q");
 }
 
 // CLEAR 0 leaves no string space; with memory up to FFFF its bottom is

@@ -28,27 +28,32 @@ ErrorStatement:
   LD E,A
   JR OnErrorStatement_error
 
-; RESUME, RESUME NEXT, RESUME n. In: HL after RESUME, A = next char.
+; RESUME, RESUME NEXT, RESUME n. In: HL after RESUME, A = next char,
+; carry for a digit. A line number or text that is neither NEXT nor the
+; end is read in the trap's line, so that ?UL and ?SN name that line
+; (BasicError reports RESUME's own errors).
 ResumeStatement:
   LD B,A
   LD A,(INTRAP)             ; 1 inside the trap, else 0
-  DEC A
+  DEC A                     ; (the carry stays)
   JP NZ,RWError
   LD (INTRAP),A
+  JP C,GotoStatement        ; RESUME n
   LD A,B
+  OR A
+  JR Z,ResumeStatement_back
+  CP ':'
+  JR Z,ResumeStatement_back
+  RST 08h
+  DEFB 87h                  ; NEXT
+ResumeStatement_back:       ; to the line that failed
   LD DE,(ERRLINE)
   LD (CURLINE),DE
-  OR A
-  JR Z,ResumeStatement_same
-  CP ':'
-  JR Z,ResumeStatement_same
-  CP 87h                    ; NEXT
-  JP NZ,GotoStatement       ; RESUME n
   LD HL,(ERRPTR)
+  LD A,B
+  CP 87h
+  JP NZ,ExecStatement       ; the statement that failed, again
   RST 10h
   CALL SkipStatement
 ResumeStatement_exec:
   JP ExecNext
-ResumeStatement_same:       ; the statement that failed, again
-  LD HL,(ERRPTR)
-  JP ExecStatement

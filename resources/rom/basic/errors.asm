@@ -2,7 +2,8 @@
 ; READY; or, when ON ERROR GOTO has armed a trap, on at the trap's line with
 ; ERR and ERL set (the trap statements are in error_trap.asm).
 ;
-; RAM: ERRTRAP, ERRLINE, ERRCODE, ERRPTR, INTRAP; clears DIMFLAG.
+; RAM: ERRTRAP, ERRLINE, ERRCODE, ERRPTR, INTRAP; clears DIMFLAG; reads
+; STMTSP (run_loop.asm).
 
 NFError: LD E,1
   DEFB 01h                  ; LD BC,nn: skips the next LD E,n
@@ -50,29 +51,32 @@ BasicError:
   LD (ERRCODE),A
   LD HL,(CURLINE)
   LD (ERRLINE),HL
-  LD HL,(STMTPTR)
-  LD (ERRPTR),HL
-  LD HL,(STACKTOP)
-  LD (CMDSP),HL
   XOR A
   LD (OUTDEV),A
   LD (DIMFLAG),A            ; a DIM it stopped must not size the next array
   LD H,A
   LD L,A
   LD (CONTPTR),HL
-  LD HL,(ERRTRAP)
-  LD A,H
-  OR L
+  LD HL,(STMTPTR)
+  LD (ERRPTR),HL
+  LD DE,(ERRTRAP)
+  LD A,D
+  OR E
   JR Z,BasicError_report
+  RST 10h                   ; RESUME's own error (a line that is not there)
+  CP 9Fh                    ; is reported: the trap would take it again and
+  JR Z,BasicError_report    ; again
   LD A,(INTRAP)
   OR A
   JR NZ,BasicError_report   ; an error inside the trap is reported
   INC A
   LD (INTRAP),A
-  EX DE,HL
-  LD SP,(STACKTOP)
-  JP GotoLineDE
+  LD SP,(STMTSP)            ; the stack as the failing statement found it:
+  JP GotoLineDE             ; FOR and GOSUB entries stay, its own go
 BasicError_report:
+  LD HL,(STACKTOP)
+  LD (CMDSP),HL
+  LD (STMTSP),HL            ; (EDIT after ?SN does not pass the command loop)
   XOR A
   LD (INTRAP),A
   CALL TapeMotorOff

@@ -8,7 +8,8 @@
 ; address in the other register set while FAdd works (neither FAdd nor
 ; FCompare touches the second set).
 ;
-; RAM: FORTYPE (the loop's type while FOR reads it), TEXTSAVE.
+; RAM: FORTYPE (the loop's type while FOR reads it), TEXTSAVE; FOR sets STMTSP
+; (run_loop.asm) when it drops a loop.
 
 ForStatement:
   CALL LetValue             ; DE = the variable, A = its type; the start
@@ -29,7 +30,8 @@ ForStatement:
   ADD HL,BC
   POP BC
   LD SP,HL
-  PUSH BC
+  LD (STMTSP),HL            ; the new entry overwrites the old one: an error
+  PUSH BC                   ; before it is whole must not bring that back
 ForStatement_new:
   POP HL
   CALL CheckStack

@@ -11,8 +11,8 @@
 ;   FOR, 16 bytes: type, 81h, variable address, step (4), limit (4),
 ;                  text pointer, line number
 ;
-; RAM: CURLINE (FFFFh in direct mode), LINEADDR, STMTPTR, CONTPTR, CONTLINE, CONTSP, CONTREDO,
-; CMDSP, TRACEON.
+; RAM: CURLINE (FFFFh in direct mode), LINEADDR, STMTPTR, STMTSP, CONTPTR, CONTLINE, CONTSP,
+; CONTREDO, CMDSP, TRACEON.
 
 ; Clear the variables, the arrays, string space, the DEF types, the DATA
 ; pointer and the error trap. ClearAll also starts the stack again (it
@@ -215,6 +215,7 @@ ExecLine:                   ; HL before the text of line DE
 ; HL just before a statement.
 ExecStatement:
   LD (STMTPTR),HL
+  LD (STMTSP),SP            ; where an error trap cuts the stack back to
   LD A,(TEMPUSED)           ; the last statement's temporary strings are
   OR A                      ; garbage now
   CALL NZ,FreeTemps

@@ -13,7 +13,9 @@ ReadyLevel:
   LD (AUTOSTEP),HL          ; READY ends AUTO
   CALL PrintReady
 CommandLoop:
-  LD SP,(CMDSP)
+  LD HL,(CMDSP)             ; an error trap that a command's error (EDIT,
+  LD SP,HL                  ; DELETE, a line's number) jumps to starts here
+  LD (STMTSP),HL
   LD HL,0FFFFh              ; direct mode (a typed line leaves its number)
   LD (CURLINE),HL
   XOR A
