@@ -832,11 +832,35 @@ TEST_F(Basic, ResumeToAMissingLineIsReported) {
   Run("Q");
 }
 
-// CLEAR 0 leaves no string space; with memory up to FFFF its bottom is
-// 10000h, which wrapped to 0 and was refused.
-TEST_F(Basic, DISABLED_ClearZeroLeavesNoStringSpace) {
+// CLEAR 0 leaves no string space; with memory up to FFFF its bottom,
+// 10000h, wraps to 0 in 40A0h (it was refused with ?OM). Literals of the
+// program are still assigned in place and the stack works from the top of
+// memory; a collection must not take the text below 0 for string space (it
+// moved the program's "X" onto the stack), nor assignment share a direct
+// statement's literal in the input buffer: a new string is ?OS.
+TEST_F(Basic, ClearZeroLeavesNoStringSpace) {
   EXPECT_EQ(Output("10 CLEAR 0:PRINT FRE(\"\"):A$=\"X\":PRINT A$\n20 B$=A$+A$\n"),
             " 0\nX\n?OS ERROR IN 20\n");
+  EXPECT_EQ(Output("10 CLEAR 0:A$=\"X\":B$=A$:GOSUB 40:PRINT A$;B$;PEEK(16544);PEEK(16545);FRE(\"\")\n"
+                   "20 C$=A$+\"\":PRINT C$\n30 END\n40 FOR I=1 TO 2:NEXT:C$=\"\"+\"\":RETURN\n"),
+            "XX 0  0  0\n?OS ERROR IN 20\n");
+  EXPECT_NE(Run("PRINT A$;LEN(B$)\n").find("\nX 1\nREADY\n>"), std::string::npos) << m.Screen();
+  EXPECT_NE(Run("A$=\"Y\"\n").find("\n?OS ERROR\nREADY\n>"), std::string::npos) << m.Screen();
+  EXPECT_EQ(Output("10 CLEAR 0:A$=STR$(5)\n"), "?OS ERROR IN 10\n");
+}
+
+// CLEAR n beyond memory, or leaving the stack less than its 512 bytes above
+// the program (N leaves it exactly those), is ?OM and keeps the variables and
+// string space; CLEAR 1 leaves one byte.
+TEST_F(Basic, ClearNearTheLimitsOfMemory) {
+  EXPECT_EQ(Output("10 CLEAR 100:A=5:ON ERROR GOTO 70\n"
+                   "20 N=65024-PEEK(16633)-256*PEEK(16634)\n"
+                   "30 CLEAR 65535\n"
+                   "40 CLEAR N+1\n"
+                   "50 CLEAR N:PRINT FRE(\"\")+PEEK(16633)+256*PEEK(16634)\n"
+                   "60 CLEAR 1:A$=CHR$(65):PRINT A$;FRE(\"\"):B$=A$+A$\n"
+                   "70 PRINT ERR/2+1;A;FRE(\"\"):RESUME NEXT\n"),
+            " 7  5  100\n 7  5  100\n 65024\nA 0\n?OS ERROR IN 60\n");
 }
 
 // A type suffix follows an exponent as it follows digits.

@@ -77,12 +77,11 @@ CollectGarbage_highest:
   LD E,(HL)
   INC HL
   LD D,(HL)
-  LD HL,(STRSPACE)
-  EX DE,HL
+  LD HL,(STRSPACE)          ; (0 after CLEAR 0 at the top of 64K: the
+  DEC HL                    ; byte below it is not)
   RST 18h
-  RET C                     ; below string space
-  LD DE,(GCLIMIT)
-  EX DE,HL
+  RET NC                    ; below string space
+  LD HL,(GCLIMIT)
   RST 18h
   RET C                     ; above the limit: moved already
   LD B,0

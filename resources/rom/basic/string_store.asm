@@ -2,15 +2,17 @@
 ; its value; text outside the program and string space is copied into
 ; string space first (see strings.asm for the layout).
 ;
-; RAM: STRNEXT through AllocString.
+; RAM: STRNEXT (read here, set through AllocString).
 
 ; Assign the string in the ACC to the variable at DE. Keeps: -.
 StoreString:
   PUSH DE
   CALL PopStringDescriptor  ; B, HL = text
-  LD DE,(STRSPACE)          ; a string in string space is shared: strings
-  RST 18h                   ; never change, and the collection moves
-  JR NC,StoreString_set     ; shared ones together
+  LD DE,(STRNEXT)           ; a string in string space (above its highest
+  RST 18h                   ; free byte: its bottom is 0 after CLEAR 0 at
+  JR NC,StoreString_set     ; the top of 64K) is shared: strings never
+                            ; change, and the collection moves shared ones
+                            ; together
   LD DE,(TXTTAB)            ; a literal in the program text is not copied
   RST 18h
   JR C,StoreString_copy

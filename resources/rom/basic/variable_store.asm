@@ -43,7 +43,9 @@ MakeRoom_moved:
   POP HL
   RET
 
-; CLEAR [n]: the variables cleared; n bytes of string space.
+; CLEAR [n]: the variables cleared; n bytes of string space. Its bottom,
+; (MEMTOP) - n + 1, is 0 after CLEAR 0 at the top of 64K (no string space,
+; the stack below FFFFh), so the tests count from the byte below it.
 ClearStatement:
   JR Z,ClearStatement_clear
   CALL EvalAddress
@@ -52,15 +54,15 @@ ClearStatement:
   OR A
   SBC HL,DE
   JR C,MultiplyDEBC_om
-  INC HL
-  PUSH HL                   ; the new bottom of string space
-  LD DE,STACKROOM
-  SBC HL,DE                 ; (no carry from the test above)
-  JR C,MultiplyDEBC_om
+  PUSH HL                   ; the byte below the new string space
+  LD DE,STACKROOM - 1
+  SBC HL,DE                 ; (no carry from the test above) the stack's
+  JR C,MultiplyDEBC_om      ; room must end above the program
   LD DE,(VARTAB)
   RST 18h
   JR C,MultiplyDEBC_om
   POP HL
+  INC HL
   LD (STRSPACE),HL
   LD (STACKTOP),HL
   POP HL
