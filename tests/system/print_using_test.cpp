@@ -72,6 +72,20 @@ TEST_F(PrintUsing, NumbersTooWideGetAPercentSign) {
   });
 }
 
+// A number shows at least one digit: a negative one that rounds to zero needs
+// the zero and the sign, and overflows a field with room for only one.
+TEST_F(PrintUsing, ANegativeNumberRoundedToZeroStillShowsItsZero) {
+  Check({
+      {"\"[#]\";-.4", "[%-0]"},
+      {"\"[##]\";-.4", "[-0]"},
+      {"\"[#]\";.4", "[0]"},
+      {"\"[#.]\";-.4", "[%-0.]"},
+      {"\"[$$]\";-.4", "[%-$0]"},
+      {"\"[#.#]\";-.04", "[-.0]"},
+      {"\"[.#]\";-.04", "[%-.0]"},
+  });
+}
+
 TEST_F(PrintUsing, SinglesShowSevenDigitsDoublesSixteenIntegersAll) {
   Check({
       {"\"[######]\";32767", "[ 32767]"},
