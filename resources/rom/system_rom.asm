@@ -137,7 +137,7 @@
 
   AT DBLMUL
   JP DMul
-  INCLUDE "basic/using_digits.asm"
+  INCLUDE "system/numbers.asm"
 
   AT DBLDIV
   INCLUDE "basic/double_div.asm"
@@ -267,5 +267,5 @@ PrintQuoted:
   INCLUDE "basic/str_functions.asm"
   INCLUDE "basic/int_to_single.asm"
   INCLUDE "basic/errors.asm"
-  INCLUDE "system/numbers.asm"
+  INCLUDE "basic/using_digits.asm"
   AT 3000h

@@ -152,6 +152,23 @@ TEST_F(PrintUsing, ExponentialForm) {
   });
 }
 
+// With one position before the point and none after it, the position is the
+// digit's: a sign then overflows, as in the fixed form. With digits after
+// the point the position stays the sign's.
+TEST_F(PrintUsing, ExponentialFormOfOneDigit) {
+  Check({
+      {"\"[#^^^^]\";3", "[3E+00]"},
+      {"\"[#^^^^]\";-3", "[%-3E+00]"},
+      {"\"[##^^^^]\";-3", "[-3E+00]"},
+      {"\"[#^^^^]\";0", "[0E+00]"},
+      {"\"[#^^^^]\";96", "[1E+02]"},
+      {"\"[#.^^^^]\";3", "[3.E+00]"},
+      {"\"[#.#^^^^]\";-3", "[-.3E+01]"},
+      {"\"[+#^^^^]\";-3", "[-3E+00]"},
+      {"\"[#^^^^-]\";-3", "[3E+00-]"},
+  });
+}
+
 // The keyboard types the exponent field's arrows as 5Bh (the up arrow key;
 // the host's '[' here); no key gives 5Eh.
 TEST_F(PrintUsing, ExponentialFormTypedWithTheUpArrow) {
