@@ -137,7 +137,7 @@
 
   AT DBLMUL
   JP DMul
-  INCLUDE "basic/using_digits.asm"
+  INCLUDE "system/numbers.asm"
 
   AT DBLDIV
   INCLUDE "basic/double_div.asm"
@@ -157,7 +157,6 @@
   INCLUDE "basic/double_core.asm"
   INCLUDE "basic/error_trap.asm"
   INCLUDE "basic/math_series.asm"
-  INCLUDE "system/numbers.asm"
   INCLUDE "basic/using_number.asm"
   INCLUDE "system/edit.asm"
   INCLUDE "system/cold_start.asm"
@@ -268,4 +267,5 @@ PrintQuoted:
   INCLUDE "basic/str_functions.asm"
   INCLUDE "basic/int_to_single.asm"
   INCLUDE "basic/errors.asm"
+  INCLUDE "basic/using_digits.asm"
   AT 3000h

@@ -72,6 +72,20 @@ TEST_F(PrintUsing, NumbersTooWideGetAPercentSign) {
   });
 }
 
+// A number shows at least one digit: a negative one that rounds to zero needs
+// the zero and the sign, and overflows a field with room for only one.
+TEST_F(PrintUsing, ANegativeNumberRoundedToZeroStillShowsItsZero) {
+  Check({
+      {"\"[#]\";-.4", "[%-0]"},
+      {"\"[##]\";-.4", "[-0]"},
+      {"\"[#]\";.4", "[0]"},
+      {"\"[#.]\";-.4", "[%-0.]"},
+      {"\"[$$]\";-.4", "[%-$0]"},
+      {"\"[#.#]\";-.04", "[-.0]"},
+      {"\"[.#]\";-.04", "[%-.0]"},
+  });
+}
+
 TEST_F(PrintUsing, SinglesShowSevenDigitsDoublesSixteenIntegersAll) {
   Check({
       {"\"[######]\";32767", "[ 32767]"},
@@ -135,6 +149,23 @@ TEST_F(PrintUsing, ExponentialForm) {
       {"\"[##.##^^^^]\";0", "[ 0.00E+00]"},
       {"\"[##.##^^^^]\";1.5D20", "[ 1.50E+20]"},
       {"\"[##^^^]\";5", "[ 5^^^]"},
+  });
+}
+
+// With one position before the point and none after it, the position is the
+// digit's: a sign then overflows, as in the fixed form. With digits after
+// the point the position stays the sign's.
+TEST_F(PrintUsing, ExponentialFormOfOneDigit) {
+  Check({
+      {"\"[#^^^^]\";3", "[3E+00]"},
+      {"\"[#^^^^]\";-3", "[%-3E+00]"},
+      {"\"[##^^^^]\";-3", "[-3E+00]"},
+      {"\"[#^^^^]\";0", "[0E+00]"},
+      {"\"[#^^^^]\";96", "[1E+02]"},
+      {"\"[#.^^^^]\";3", "[3.E+00]"},
+      {"\"[#.#^^^^]\";-3", "[-.3E+01]"},
+      {"\"[+#^^^^]\";-3", "[-3E+00]"},
+      {"\"[#^^^^-]\";-3", "[3E+00-]"},
   });
 }
 

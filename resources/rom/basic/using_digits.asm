@@ -1,6 +1,7 @@
 ; PRINT USING: the small routines of the number writer.
 ;
-; RAM: USINGFLAGS, USINGINT, USINGVALID (print_using.asm, using_number.asm).
+; RAM: USINGFLAGS, USINGINT, USINGFRAC, USINGVALID (print_using.asm,
+; using_number.asm).
 
 ; In: C = the decimal exponent of the first digit. Out: A = the digits
 ; the field shows before the point (below 0 when the first digit lies
@@ -16,7 +17,12 @@ UsingPlaces:
   AND 3
   LD A,H
   RET NZ
-  OR A                      ; no '+' and no sign after: one position for the sign
+  LD A,(USINGFRAC)          ; no '+' and no sign after: one position for the
+  ADD A,H                   ; sign, as long as a digit keeps a place (a lone
+  CP 2                      ; '#' is the digit's, a negative number overflows)
+  LD A,H
+  RET C
+  OR A
   RET Z
   DEC A
   RET

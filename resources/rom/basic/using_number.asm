@@ -4,7 +4,8 @@
 ; places beyond the digits print as zeros. What comes before the point is
 ; right-aligned in its positions (blanks or '*' in front); a number that
 ; does not fit gets a '%' in front and takes the room it needs. A zero
-; before the point prints only where there is room for it.
+; before the point prints only where there is room for it, unless it is the
+; only digit the field shows (-.4 in '#' is too wide, as -5 is).
 ;
 ; RAM: USINGFLAGS, USINGINT, USINGFRAC (print_using.asm), USINGVALID (the
 ; digits at NUMTEXT+10 the rounding keeps).
@@ -58,6 +59,12 @@ UsingNumber_rounded:
   LD D,E
   LD E,0
 UsingNumber_whole:
+  LD A,(USINGFRAC)          ; no digit after the point and none before it: the
+  OR E                      ; zero before the point is the only one, and needs
+  JR NZ,UsingNumber_digit   ; its position even where a sign takes the last
+  INC E
+  DEC D
+UsingNumber_digit:
   LD A,L
   AND 3                     ; a '+' in front is a position of its own, a
   JR NZ,UsingNumber_nosign  ; sign after takes none here
