@@ -863,9 +863,22 @@ TEST_F(Basic, ClearNearTheLimitsOfMemory) {
             " 7  5  100\n 7  5  100\n 65024\nA 0\n?OS ERROR IN 60\n");
 }
 
-// A type suffix follows an exponent as it follows digits.
-TEST_F(Basic, DISABLED_SuffixAfterAnExponent) {
-  EXPECT_EQ(Output("10 PRINT 1E16#;1.5E3#;1E1!;2\n"), " 1D+16  1500  10  2\n");
+// A type suffix follows an exponent as it follows digits: '#' reads 1.1E0
+// as a double (not a single's 1.100000023841858 widened), '!' makes a
+// single even after a D exponent or eight digits. VAL, READ and INPUT read
+// numbers as constants are read; an exponent ends at its digits.
+TEST_F(Basic, SuffixAfterAnExponent) {
+  EXPECT_EQ(Output("10 PRINT 1E16#;1.5E3#;1E1!;2\n"
+                   "20 PRINT 1.1E0#;-1.1E-1#;1D1!/3;123456789E-8!;1.5E+3#/7\n"
+                   "30 PRINT VAL(\"1E2#\")/3;VAL(\"1D2!\")/3;VAL(\"1E2E3#\")/3;VAL(\"1E+-3#\")/3\n"
+                   "40 READ A#,B:PRINT A#;B/3\n50 DATA 1.1E1#,1D1!\n"),
+            " 1D+16  1500  10  2\n"
+            " 1.1 -.11  3.33333  1.23457  214.2857142857143\n"
+            " 33.33333333333333  33.3333  33.3333  .333333\n"
+            " 11  3.33333\n");
+  Run("NEW\n10 INPUT A#,B:PRINT A#/3;B/3\nCLS\nRUN\n1E2#,1D2!\n");
+  EXPECT_NE(m.Screen().find("? 1E2#,1D2!\n 33.33333333333333  33.3333\nREADY"), std::string::npos)
+      << m.Screen();
 }
 
 TEST_F(Basic, GraphicsSetResetAndPoint) {
