@@ -49,7 +49,7 @@
   JP TapeBlink
   AT TAPEREAD
   INCLUDE "system/tape_read_byte.asm"
-  INCLUDE "basic/math_functions.asm"
+  INCLUDE "basic/negate_acc.asm"
   AT TAPEWRITE
   INCLUDE "system/tape_write_byte.asm"
   INCLUDE "basic/single_whole.asm"
@@ -58,7 +58,7 @@
   INCLUDE "system/token_string.asm"
   AT FINDLEADER
   JP TapeFindLeader
-  INCLUDE "basic/double_shift_left.asm"
+  INCLUDE "basic/math_functions.asm"
   AT SYSTEMCMD
   JP SystemCommand
   INCLUDE "basic/math_atn.asm"
@@ -82,7 +82,7 @@
   CALL WAITKEY
   POP DE
   RET
-  INCLUDE "system/tape_system.asm"
+  INCLUDE "basic/double_mul.asm"
   INCLUDE "basic/for_next.asm"
 
   AT LINEINPUTB
@@ -101,7 +101,7 @@
   AT SNGDIV
   INCLUDE "basic/single_div.asm"
   INCLUDE "basic/input_item.asm"
-  INCLUDE "basic/string_args.asm"
+  INCLUDE "basic/double_copy.asm"
   INCLUDE "basic/variable_store.asm"
 
   AT USRARG
@@ -117,8 +117,8 @@
   INCLUDE "system/tape_read_bit.asm"
   AT TODBL
   INCLUDE "basic/double_convert.asm"
-  INCLUDE "system/program_text.asm"
-  INCLUDE "basic/math_log.asm"
+  INCLUDE "system/tape_system.asm"
+  INCLUDE "basic/double_whole.asm"
 
   AT INTSUB
   JP IntSub
@@ -128,7 +128,7 @@
   INCLUDE "basic/double_swap.asm"
   AT INTMUL
   INCLUDE "basic/integer.asm"
-  INCLUDE "basic/double_copy.asm"
+  INCLUDE "basic/string_args.asm"
 
   AT DBLSUB
   INCLUDE "basic/double_add.asm"
@@ -137,7 +137,7 @@
 
   AT DBLMUL
   JP DMul
-  INCLUDE "system/numbers.asm"
+  INCLUDE "basic/math_steps.asm"
 
   AT DBLDIV
   INCLUDE "basic/double_div.asm"
@@ -151,12 +151,13 @@
   INCLUDE "basic/table_word.asm"
   AT NUMTOASC
   INCLUDE "basic/number_entry.asm"
-  INCLUDE "basic/double_write.asm"
   INCLUDE "basic/input.asm"
   INCLUDE "basic/if_on.asm"
+  INCLUDE "system/list_text.asm"
   INCLUDE "basic/double_core.asm"
-  INCLUDE "basic/error_trap.asm"
-  INCLUDE "basic/math_series.asm"
+  INCLUDE "system/line_store.asm"
+  INCLUDE "system/tape_write.asm"
+  INCLUDE "basic/math_cells.asm"
   INCLUDE "basic/using_number.asm"
   INCLUDE "system/edit.asm"
   INCLUDE "system/cold_start.asm"
@@ -170,7 +171,7 @@
 
   AT READYLEVEL
   INCLUDE "system/command_level.asm"
-  INCLUDE "basic/double_shift_right.asm"
+  INCLUDE "basic/double_shift_left.asm"
 
 ; Rebuild the links of the program's lines from the line at DE, then go to
 ; the command level (used after a program is put into memory from
@@ -214,18 +215,18 @@ NextChar:
   INC A
   DEC A
   RET
-  INCLUDE "basic/double_mul.asm"
-  INCLUDE "system/tape_write.asm"
+  INCLUDE "system/program_text.asm"
+  INCLUDE "basic/error_trap.asm"
 
   AT DECTOBIN
   INCLUDE "system/decimal_input.asm"
-  INCLUDE "basic/negate_acc.asm"
+  INCLUDE "basic/double_shift_right.asm"
 
   AT RUNCMD
   JP RunStatement
-  INCLUDE "basic/eval_types.asm"
-  INCLUDE "basic/math_sin.asm"
-  INCLUDE "basic/math_cells.asm"
+  INCLUDE "basic/print_using.asm"
+  INCLUDE "basic/math_series.asm"
+  INCLUDE "basic/double_compare.asm"
   INCLUDE "basic/variables.asm"
   INCLUDE "basic/functions.asm"
   INCLUDE "basic/machine_functions.asm"
@@ -234,9 +235,8 @@ NextChar:
 
   AT INTDIV
   INCLUDE "basic/int_div.asm"
-  INCLUDE "basic/print_using.asm"
-  INCLUDE "system/line_store.asm"
-  INCLUDE "basic/double_whole.asm"
+  INCLUDE "basic/eval_types.asm"
+  INCLUDE "basic/double_write.asm"
   INCLUDE "basic/run_loop.asm"
   INCLUDE "system/video_codes.asm"
 
@@ -252,20 +252,20 @@ PrintQuoted:
   INC HL
   JR PrintQuoted
 
-  INCLUDE "system/list_text.asm"
   INCLUDE "basic/read_statement.asm"
+  INCLUDE "basic/math_log.asm"
+  INCLUDE "basic/math_sin.asm"
+  INCLUDE "basic/double_read.asm"
+  INCLUDE "basic/using_digits.asm"
   INCLUDE "basic/random.asm"
   INCLUDE "basic/string_store.asm"
-  INCLUDE "basic/double_read.asm"
-  INCLUDE "basic/math_steps.asm"
-  INCLUDE "basic/double_compare.asm"
   INCLUDE "basic/double_scale.asm"
   INCLUDE "basic/double_times_ten.asm"
   INCLUDE "system/tape_commands.asm"
+  INCLUDE "system/numbers.asm"
   INCLUDE "system/edit_keys.asm"
   INCLUDE "basic/garbage.asm"
   INCLUDE "basic/str_functions.asm"
   INCLUDE "basic/int_to_single.asm"
   INCLUDE "basic/errors.asm"
-  INCLUDE "basic/using_digits.asm"
   AT 3000h

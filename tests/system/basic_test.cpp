@@ -623,7 +623,7 @@ TEST_F(Basic, ManySubscriptsNearFullMemoryKeepTheArrays) {
   for (int spare = 49; spare <= 69; spare += 4) {
     ASSERT_EQ(
         Output("10 DIM B(" + zeros + ")\n20 M=0:X=0:M=INT(MEM/4)-" + std::to_string(spare) +
-               "/4-10:DIM A(M):DIM Z(3):Z(3)=7:ON ERROR GOTO 40\n30 X=B(" + zeros + ")\n40 PRINT Z(3)\n"),
+               "/4-10:DIM A(M):DIM Z(3):Z(3)=7:ON ERROR GOTO 40\n30 X=B(" + zeros + ")\n40 PRINT Z(3):END\n"),
         " 7\n")
         << spare;
   }
@@ -830,6 +830,24 @@ TEST_F(Basic, ResumeToAMissingLineIsReported) {
             std::string::npos)
       << m.Screen();
   Run("Q");
+}
+
+// A trap that runs off the program's end without RESUME is ?NR, reported
+// in its last line; an END in the trap is quiet, and a direct statement
+// typed after it runs as usual.
+TEST_F(Basic, TrapThatRunsOffTheEndIsNoResume) {
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 X=1/0\n30 PRINT \"NOT\"\n100 PRINT \"T\"\n"),
+            "T\n?NR ERROR IN 100\n");
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 X=1/0\n30 PRINT \"NOT\"\n100 PRINT ERR/2+1:END\n"), " 11\n");
+  EXPECT_NE(Run("PRINT 5\n").find(">PRINT 5\n 5\nREADY\n"), std::string::npos) << m.Screen();
+  EXPECT_EQ(Output("10 PRINT 1:END\n"), " 1\n");
+}
+
+// NEXT without a name ends at an ELSE as at ':' (IF ... THEN NEXT ELSE).
+TEST_F(Basic, NextWithoutANameBeforeElse) {
+  EXPECT_EQ(Output("10 FOR I=1 TO 3:PRINT I;:IF I<3 THEN NEXT ELSE PRINT \"E\"\n"), " 1  2  3 E\n");
+  EXPECT_EQ(Output("10 FOR J=1 TO 2:FOR I=1 TO 2:PRINT J*10+I;:IF I<2 THEN NEXT ELSE NEXT J\n20 PRINT\n"),
+            " 11  12  21  22\n");
 }
 
 // CLEAR 0 leaves no string space; with memory up to FFFF its bottom,

@@ -39,6 +39,8 @@ STError: LD E,16
   DEFB 01h
 CNError: LD E,17
   DEFB 01h
+NRError: LD E,18
+  DEFB 01h
 RWError: LD E,19
   DEFB 01h
 MOError: LD E,21

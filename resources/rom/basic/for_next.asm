@@ -166,6 +166,9 @@ NextStatement_slow:
   LD HL,(TEXTSAVE)
 NextStatement_named:        ; HL after the name's first character
   DEC HL
+  LD A,(HL)                 ; ELSE: a NEXT without a name ends the THEN
+  CP 95h                    ; part (IF ... THEN NEXT ELSE ...)
+  JR Z,NextStatement_any
   CALL GetVar
   JR NextStatement_find
 

@@ -140,6 +140,16 @@ EndStatement:
   CALL SaveCont
 EndProgram:
   JP ReadyLevel
+; The program ran off its end: inside an error trap, which no RESUME
+; left, that is ?NR (a direct statement typed after an END in the trap
+; ends here too, quietly).
+EndOfText:
+  LD A,(INTRAP)
+  OR A
+  JR Z,EndProgram
+  CALL CurLineDirect
+  JR Z,EndProgram
+  JP NRError
 
 ; REM, ' and ELSE: the rest of the line. DATA (by SkipStatement): the
 ; rest of the statement.
@@ -201,7 +211,7 @@ ExecNext_nextline:          ; HL at the 00 before a line's link (a direct
   INC HL
   LD A,(HL)                 ; a link's high byte alone: the text lies in
   OR A                      ; RAM, from 4000h up, so only the end mark
-  JR Z,EndProgram           ; 0000 has a 00 there
+  JR Z,EndOfText            ; 0000 has a 00 there
   INC HL
   LD E,(HL)
   INC HL
