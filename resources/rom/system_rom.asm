@@ -226,7 +226,6 @@ NextChar:
   JP RunStatement
   INCLUDE "basic/print_using.asm"
   INCLUDE "basic/math_series.asm"
-  INCLUDE "basic/double_compare.asm"
   INCLUDE "basic/variables.asm"
   INCLUDE "basic/functions.asm"
   INCLUDE "basic/machine_functions.asm"
@@ -268,4 +267,5 @@ PrintQuoted:
   INCLUDE "basic/str_functions.asm"
   INCLUDE "basic/int_to_single.asm"
   INCLUDE "basic/errors.asm"
+  INCLUDE "basic/double_compare.asm"
   AT 3000h

@@ -22,9 +22,11 @@ InpFunction:
   IN L,(C)
   JR VarptrFunction_int
 
-PosFunction:
-  CALL ParenArgument
+PosFunction:                ; POS(x): x of any type, a string's temporary
+  CALL ParenArgument        ; given back
   PUSH HL
+  RST 20h
+  CALL Z,PopStringDescriptor
   CALL OutputColumn
   JR ErrFunction_none
 
