@@ -461,6 +461,45 @@ TEST_F(Basic, ReadDataRestoreAndInput) {
             "<AB><C D><>\n");
 }
 
+// A DATA item that is no valid number for READ's variable is a syntax
+// error of its DATA line: reported there, that line in the editor, ERL.
+// RESUME and RESUME NEXT still go back to the READ's statement (its line
+// is the running one again). READ's own faults stay in its line (?OD:
+// ReadDataRestoreAndInput).
+TEST_F(Basic, BadDataItemIsAnErrorOfItsDataLine) {
+  EXPECT_NE(Run("NEW\n10 READ A:PRINT A\n20 DATA X\nCLS\nRUN\n").find(">RUN\n?SN ERROR IN 20\nREADY\n20 "),
+            std::string::npos)
+      << m.Screen();
+  Run("Q");
+  // Further on in a DATA line already begun, and past lines without DATA.
+  EXPECT_NE(
+      Run("NEW\n10 READ A:READ B,C\n20 DATA 1,1.2.3\nCLS\nRUN\n").find(">RUN\n?SN ERROR IN 20\nREADY\n20 "),
+      std::string::npos)
+      << m.Screen();
+  Run("Q");
+  EXPECT_NE(Run("NEW\n10 READ A:PRINT A:READ B\n20 DATA 1\n30 REM\n40 DATA 2X\nCLS\nRUN\n")
+                .find(" 1\n?SN ERROR IN 40\n"),
+            std::string::npos)
+      << m.Screen();
+  Run("Q");
+  // A READ typed at the prompt too; the prompt's statements are direct again.
+  EXPECT_NE(Run("NEW\n20 DATA X\nCLS\nREAD A\n").find(">READ A\n?SN ERROR IN 20\nREADY\n20 "),
+            std::string::npos)
+      << m.Screen();
+  Run("Q");
+  EXPECT_NE(Run("CLS\nPRINT 1/0\n").find("?/0 ERROR\nREADY\n>"), std::string::npos) << m.Screen();
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 READ A:PRINT A;:ERROR 5\n30 END\n40 DATA X,7\n"
+                   "100 PRINT ERR/2+1;ERL;:IF ERL=40 THEN READ B$:PRINT B$;:RESUME\n110 RESUME NEXT\n"),
+            " 2  40 X 7  5  20\n");
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 READ A:PRINT \"ON\";:ERROR 5\n30 END\n40 DATA X\n"
+                   "100 PRINT ERR/2+1;ERL;:RESUME NEXT\n"),
+            " 2  40 ON 5  20\n");
+  EXPECT_NE(Run("NEW\n10 READ A B\n20 DATA 1\nCLS\nRUN\n").find(">RUN\n?SN ERROR IN 10\nREADY\n10 "),
+            std::string::npos)
+      << m.Screen();
+  Run("Q");
+}
+
 // A quoted DATA item may hold a colon; the statement after the DATA is
 // still tokenised and runs.
 TEST_F(Basic, QuotedDataItemHoldsAColon) {

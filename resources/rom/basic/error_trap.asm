@@ -1,7 +1,7 @@
 ; ON ERROR GOTO n (0 disarms; inside the trap it reports the error at
 ; once), ERROR n, RESUME, RESUME NEXT, RESUME n.
 ;
-; RAM: ERRTRAP, ERRLINE, ERRCODE, ERRPTR, INTRAP (owned by errors.asm).
+; RAM: ERRTRAP, ERRBACK, ERRCODE, ERRPTR, INTRAP (owned by errors.asm).
 
 ; ON ERROR GOTO n (from ON). In: HL after ERROR. Out: -. Keeps: -.
 OnErrorStatement:
@@ -46,8 +46,8 @@ ResumeStatement:
   JR Z,ResumeStatement_back
   RST 08h
   DEFB 87h                  ; NEXT
-ResumeStatement_back:       ; to the line that failed
-  LD DE,(ERRLINE)
+ResumeStatement_back:       ; to the statement that failed
+  LD DE,(ERRBACK)
   LD (CURLINE),DE
   LD HL,(ERRPTR)
   LD A,B

@@ -2,7 +2,7 @@
 ; READY; or, when ON ERROR GOTO has armed a trap, on at the trap's line with
 ; ERR and ERL set (the trap statements are in error_trap.asm).
 ;
-; RAM: ERRTRAP, ERRLINE, ERRCODE, ERRPTR, INTRAP; clears DIMFLAG; reads
+; RAM: ERRTRAP, ERRLINE, ERRBACK, ERRCODE, ERRPTR, INTRAP; clears DIMFLAG; reads
 ; STMTSP (run_loop.asm).
 
 NFError: LD E,1
@@ -49,9 +49,18 @@ L3Error: LD E,23
 
 ; In: E = error code 1..23. Out: does not return. Keeps: -.
 BasicError:
+  LD HL,(CURLINE)
+; The same, reported in line HL rather than the running one (READ's bad
+; DATA item); RESUME still goes back to the running line (ERRBACK).
+; In: E, HL. Out: does not return. Keeps: -.
+BasicErrorIn:
   LD A,E
   LD (ERRCODE),A
+  EX DE,HL
   LD HL,(CURLINE)
+  LD (ERRBACK),HL
+  EX DE,HL
+  LD (CURLINE),HL           ; the report and the editor take it from here
   LD (ERRLINE),HL
   XOR A
   LD (OUTDEV),A

@@ -8,8 +8,10 @@
 ; again at the first.
 ;
 ; RAM: DATAPTR (the character after the last DATA item read, or a 00 byte
-; before the line where the search goes on), INPTEXT (INPUT's place in the
-; program while a line is typed).
+; before the line where the search goes on), DATALINE (the number of the
+; line DATAPTR lies in, once the search has passed that line's start: a
+; bad item is reported there), INPTEXT (INPUT's place in the program
+; while a line is typed).
 
 InputStatement:
   CALL CurLineDirect

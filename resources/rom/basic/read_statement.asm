@@ -1,7 +1,7 @@
 ; READ and RESTORE; DATA items are taken as INPUT takes typed ones
 ; (input.asm).
 ;
-; RAM: DATAPTR (input.asm describes it).
+; RAM: DATAPTR, DATALINE (input.asm describes them).
 
 ReadStatement:
   CALL GetVar
@@ -12,7 +12,7 @@ ReadStatement:
   POP DE
   LD C,':'
   CALL TakeItem
-  JP C,SNError
+  JR C,ReadStatement_bad
   LD (DATAPTR),HL
   POP HL
   LD A,(HL)
@@ -20,9 +20,13 @@ ReadStatement:
   JR NZ,RestoreStatement_next
   INC HL
   JR ReadStatement
+ReadStatement_bad:          ; the fault is the DATA line's: it is reported
+  LD HL,(DATALINE)          ; and edited, while RESUME comes back here
+  LD E,2                    ; SN
+  JP BasicErrorIn
 
-; The next DATA item from HL (= DATAPTR). Out: HL at it. ?OD at the end.
-; Keeps: C.
+; The next DATA item from HL (= DATAPTR). Out: HL at it, DATALINE set
+; when it lies in a later line. ?OD at the end. Keeps: C.
 FindData:
   LD A,(HL)
   CP ','
@@ -47,8 +51,11 @@ FindData_line:
   OR (HL)
   JP Z,ODError
   INC HL
+  LD E,(HL)
   INC HL
+  LD D,(HL)
   INC HL
+  LD (DATALINE),DE
   JR FindData_search
 
 RestoreStatement:
