@@ -231,6 +231,7 @@ NextChar:
   INCLUDE "basic/machine_functions.asm"
   INCLUDE "basic/eval.asm"
   INCLUDE "basic/operand.asm"
+  INCLUDE "system/numbers.asm"
 
   AT INTDIV
   INCLUDE "basic/int_div.asm"
@@ -261,7 +262,6 @@ PrintQuoted:
   INCLUDE "basic/double_scale.asm"
   INCLUDE "basic/double_times_ten.asm"
   INCLUDE "system/tape_commands.asm"
-  INCLUDE "system/numbers.asm"
   INCLUDE "system/edit_keys.asm"
   INCLUDE "basic/garbage.asm"
   INCLUDE "basic/str_functions.asm"
