@@ -466,6 +466,22 @@ TEST_F(Basic, ReadDataRestoreAndInput) {
 // RESUME and RESUME NEXT still go back to the READ's statement (its line
 // is the running one again). READ's own faults stay in its line (?OD:
 // ReadDataRestoreAndInput).
+// Text after a quoted item's closing quote makes it no valid item, as
+// text after a number does: READ took the text up to the quote and lost
+// the rest of the DATA list (?OD), INPUT kept part of the line.
+TEST_F(Basic, TextAfterAQuotedItemIsNoValidItem) {
+  EXPECT_NE(Run("NEW\n10 READ A$,B$:PRINT A$;B$\n20 DATA \"A\"B,C\nCLS\nRUN\n")
+                .find(">RUN\n?SN ERROR IN 20\nREADY\n20 "),
+            std::string::npos)
+      << m.Screen();
+  Run("Q");
+  EXPECT_EQ(Output("10 READ A$,B$:PRINT A$;\"/\";B$\n20 DATA \"A\" ,C\n"), "A/C\n");
+  Run("NEW\n10 INPUT A$,B$:PRINT A$;\"/\";B$\nCLS\nRUN\n");
+  Run("\"A\"B,C\n");
+  Run("\"A\" , C\n");
+  EXPECT_NE(m.Screen().find("? \"A\"B,C\n?REDO\n? \"A\" , C\nA/C\nREADY"), std::string::npos) << m.Screen();
+}
+
 TEST_F(Basic, BadDataItemIsAnErrorOfItsDataLine) {
   EXPECT_NE(Run("NEW\n10 READ A:PRINT A\n20 DATA X\nCLS\nRUN\n").find(">RUN\n?SN ERROR IN 20\nREADY\n20 "),
             std::string::npos)

@@ -17,6 +17,7 @@ TakeItem:
   POP BC
   CALL SkipBlanks
   CALL TakeItem_end
+TakeItem_bad:               ; NZ: more than the item
   POP DE
   SCF
   RET NZ                    ; more than a number: no valid item
@@ -32,6 +33,8 @@ TakeItem_string:
   INC HL
   CALL QuotedText
   CALL SkipBlanks           ; (stays at a 00)
+  CALL TakeItem_end         ; text after the closing quote: no valid item
+  JR NZ,TakeItem_bad        ; (the rest of the list must not be lost)
   JR TakeItem_made
 TakeItem_plain:
   LD D,H
