@@ -870,6 +870,30 @@ TEST_F(Basic, TrappedErrorsKeepLoopsAndSubroutines) {
   EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 FOR I=1 TO 2:X=1/0:NEXT\n100 X=1/0\n"), "?/0 ERROR IN 100\n");
 }
 
+// NEXT I,J whose loop of I ends and then meets ?NF at J: the trap must not
+// cut the stack back to where the NEXT found it, which would bring the
+// finished loop's entry back (its bytes written over in between). A later
+// NEXT must meet ?NF, not a revived loop with a stray variable.
+TEST_F(Basic, TrapAfterNextListDoesNotReviveAFinishedLoop) {
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 FOR I=1 TO 1:NEXT I,J\n30 PRINT \"A\";I:NEXT\n"
+                   "40 PRINT \"B\";I:END\n100 PRINT \"E\";ERR;ERL:RESUME NEXT\n"),
+            "E 0  20\nA 2\nE 0  30\nB 2\n");
+  // The same after a syntax error behind the NEXT's name: the revived
+  // entry lets the second NEXT pass without ?NF.
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 FOR I=1 TO 1:NEXT I)\n30 PRINT \"A\";I:NEXT\n"
+                   "40 PRINT \"B\":END\n100 PRINT \"E\";ERR;ERL:RESUME NEXT\n"),
+            "E 2  20\nA 2\nE 0  30\nB\n");
+}
+
+// RETURN goes on in the rest of the GOSUB's statement, which becomes the
+// running one: an error there is line 20's, RESUME NEXT goes on after it
+// (not after the RETURN, in line 60), and the popped GOSUB entry stays gone.
+TEST_F(Basic, ErrorAfterReturnResumesInTheGosubLine) {
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 GOSUB 50)\n30 PRINT \"THIRTY\":END\n50 PRINT \"SUB\":RETURN\n"
+                   "60 PRINT \"SIXTY\":RETURN\n100 PRINT \"E\";ERR;ERL:RESUME NEXT\n"),
+            "SUB\nE 2  20\nTHIRTY\n");
+}
+
 // RESUME to a line that is not there, or past 65535, is reported in the
 // trap's line (the trap caught RESUME's own ?UL or ?SN again and again).
 TEST_F(Basic, ResumeToAMissingLineIsReported) {
@@ -885,6 +909,8 @@ TEST_F(Basic, ResumeToAMissingLineIsReported) {
             std::string::npos)
       << m.Screen();
   Run("Q");
+  // ?RW, a program running on into its trap routine, is the trap's to take.
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 X=1/0\n100 PRINT \"T\";ERR:RESUME NEXT\n"), "T 20\nT 20\nT 36\n");
 }
 
 // A trap that runs off the program's end without RESUME is ?NR, reported

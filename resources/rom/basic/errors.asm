@@ -76,7 +76,11 @@ BasicErrorIn:
   JR Z,BasicError_report
   RST 10h                   ; RESUME's own error (a line that is not there)
   CP 9Fh                    ; is reported: the trap would take it again and
-  JR Z,BasicError_report    ; again
+  JR NZ,BasicError_trap     ; again; but ?RW, a RESUME reached outside the
+  LD A,(ERRCODE)            ; trap (a program that runs on into its trap
+  CP 19                     ; routine), is the trap's to take
+  JR NZ,BasicError_report
+BasicError_trap:
   LD A,(INTRAP)
   OR A
   JR NZ,BasicError_report   ; an error inside the trap is reported

@@ -323,7 +323,8 @@ NextStatement_intsign:
   JR NC,NextStatement_loop
 NextStatement_done:         ; SP at the entry's text pointer
   POP HL
-  POP HL                    ; the entry ends
+  POP HL                    ; the entry ends, also for an error trap that
+  LD (STMTSP),SP            ; the rest of the NEXT's list may meet
   LD HL,(TEXTSAVE)
   LD A,(HL)
   CP ','

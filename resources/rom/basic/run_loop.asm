@@ -194,7 +194,9 @@ ReturnStatement_found:
   LD SP,HL
   POP DE
   LD (CURLINE),DE
-  POP HL                    ; on into ExecNext
+  POP HL                    ; the rest of the GOSUB's statement runs now:
+  LD (STMTPTR),HL           ; an error there is its own, and the trap must
+  LD (STMTSP),SP            ; not bring the entry back (on into ExecNext)
 
 ; After a statement: HL at its ':' or 00.
 ExecNext:
