@@ -151,6 +151,18 @@ TEST_F(Basic, MathematicalFunctions) {
             " 1.41421  7 -8.74228E-08 -.999361  54.6235\n");
 }
 
+// Large angles: x / 2pi is taken with 1/2pi as a single, so from about 1E8
+// on the whole number of turns is off by one or more, the series gets an
+// angle beyond pi and SIN(1E9) gave -1.76564E+10 (SIN(1E15) ?OV). The
+// reduction runs in double precision, so a single up to 1E9 keeps six
+// digits (the host's values of the exact singles).
+TEST_F(Basic, DISABLED_SinCosAndTanOfLargeAnglesKeepTheirRange) {
+  EXPECT_EQ(Output("10 PRINT SIN(1E9);COS(1E9);TAN(1E9);SIN(-1E9)\n"
+                   "20 PRINT ABS(SIN(1E15))<=1;ABS(COS(3E12))<=1\n"),
+            " .545843  .837887  .651452 -.545843\n"
+            "-1 -1\n");
+}
+
 // SQR of a negative number, LOG of 0 or less and a negative number to a
 // broken power are ?FC; 0 to a negative power ?/0; too large a result ?OV.
 TEST_F(Basic, MathematicalFunctionErrors) {
