@@ -151,12 +151,12 @@ TEST_F(Basic, MathematicalFunctions) {
             " 1.41421  7 -8.74228E-08 -.999361  54.6235\n");
 }
 
-// Large angles: x / 2pi is taken with 1/2pi as a single, so from about 1E8
-// on the whole number of turns is off by one or more, the series gets an
-// angle beyond pi and SIN(1E9) gave -1.76564E+10 (SIN(1E15) ?OV). The
-// reduction runs in double precision, so a single up to 1E9 keeps six
-// digits (the host's values of the exact singles).
-TEST_F(Basic, DISABLED_SinCosAndTanOfLargeAnglesKeepTheirRange) {
+// Large angles: the whole number of turns must be counted in double
+// precision (with 1/2pi as a single it was off by one or more from about
+// 1E8 on, the series got an angle beyond pi, SIN(1E9) gave -1.76564E+10
+// and SIN(1E15) ?OV), so a single up to 1E9 keeps six digits (the host's
+// values of the exact singles).
+TEST_F(Basic, SinCosAndTanOfLargeAnglesKeepTheirRange) {
   EXPECT_EQ(Output("10 PRINT SIN(1E9);COS(1E9);TAN(1E9);SIN(-1E9)\n"
                    "20 PRINT ABS(SIN(1E15))<=1;ABS(COS(3E12))<=1\n"),
             " .545843  .837887  .651452 -.545843\n"
@@ -922,7 +922,8 @@ TEST_F(Basic, ResumeToAMissingLineIsReported) {
       << m.Screen();
   Run("Q");
   // ?RW, a program running on into its trap routine, is the trap's to take.
-  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 X=1/0\n100 PRINT \"T\";ERR:RESUME NEXT\n"), "T 20\nT 20\nT 36\n");
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 X=1/0\n100 PRINT \"T\";ERR:RESUME NEXT\n"),
+            "T 20\nT 20\nT 36\n");
 }
 
 // A trap that runs off the program's end without RESUME is ?NR, reported

@@ -9,14 +9,19 @@ DCos:
   DEFB S_ADD+C_QPI, S_ADD+C_QPI, 0
 
 ; In: ACC double. Out: ACC = its sine. x - k 2pi with k whole is in
-; [-pi, pi], and r beyond pi/2 (-pi/2) becomes pi - r (-pi - r); then
-; sin r = r(1 - r^2/3! + r^4/5! ...). Keeps: -.
+; [-pi, pi] (after more than one round for a large x), and r beyond pi/2
+; (-pi/2) becomes pi - r (-pi - r); then sin r = r(1 - r^2/3! + r^4/5!
+; ...). Keeps: -.
 DSin:
   CALL DAngle
-  CALL MathSteps
+DSin_turns:                 ; 1/2pi is a single: the number of turns is right
+  CALL MathSteps            ; up to about 2^24 of them, so a larger angle
   DEFB S_STORE+C_X, S_MUL+C_INV2PI, S_ADD+C_HALF, S_CALL+C_INT
   DEFB S_MUL+C_EIGHT, S_MUL+C_QPI, S_CALL+C_NEG, S_ADD+C_X, 0 ; r
   LD HL,(FAC+2)             ; L = the top byte, H = the exponent
+  LD A,H                    ; leaves an r of 4 or more, whose turns are
+  CP 83h                    ; taken off again
+  JR NC,DSin_turns
   RES 7,L
   LD DE,-8149h              ; pi/2 = 1.5708 = C90FDA... * 2^1: exponent and
   ADD HL,DE                 ; top byte of |r|
