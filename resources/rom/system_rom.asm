@@ -31,7 +31,7 @@
   DEFB 51h
   INCLUDE "system/type_and_syntax.asm"
   INCLUDE "system/list_text.asm"
-  INCLUDE "basic/double_copy.asm"
+  INCLUDE "basic/string_args.asm"
 
 ; The screen, tape and input entries from 01C9h to 0384h: jumps, and three
 ; short routines that keep DE; the driver's routines (tape.inc) fill the
@@ -49,7 +49,7 @@
   JP TapeBlink
   AT TAPEREAD
   INCLUDE "system/tape_read_byte.asm"
-  INCLUDE "basic/double_shift_left.asm"
+  INCLUDE "basic/math_functions.asm"
   AT TAPEWRITE
   INCLUDE "system/tape_write_byte.asm"
   INCLUDE "basic/single_whole.asm"
@@ -58,7 +58,7 @@
   INCLUDE "system/token_string.asm"
   AT FINDLEADER
   JP TapeFindLeader
-  INCLUDE "basic/double_shift_right.asm"
+  INCLUDE "basic/double_shift_left.asm"
   AT SYSTEMCMD
   JP SystemCommand
   INCLUDE "basic/math_atn.asm"
@@ -83,7 +83,7 @@
   POP DE
   RET
   INCLUDE "system/line_store.asm"
-  INCLUDE "basic/cont_tron.asm"
+  INCLUDE "basic/double_exponent.asm"
   INCLUDE "basic/for_next.asm"
 
   AT LINEINPUTB
@@ -102,7 +102,7 @@
   AT SNGDIV
   INCLUDE "basic/single_div.asm"
   INCLUDE "basic/math_series.asm"
-  INCLUDE "basic/double_exponent.asm"
+  INCLUDE "basic/cont_tron.asm"
   INCLUDE "basic/variable_store.asm"
 
   AT USRARG
@@ -129,7 +129,7 @@
   INCLUDE "basic/double_swap.asm"
   AT INTMUL
   INCLUDE "basic/integer.asm"
-  INCLUDE "basic/string_args.asm"
+  INCLUDE "basic/double_copy.asm"
 
   AT DBLSUB
   INCLUDE "basic/double_add.asm"
@@ -152,12 +152,13 @@
   INCLUDE "basic/table_word.asm"
   AT NUMTOASC
   INCLUDE "basic/number_entry.asm"
-  INCLUDE "basic/eval_types.asm"
+  INCLUDE "basic/machine.asm"
   INCLUDE "system/program_text.asm"
   INCLUDE "basic/input.asm"
-  INCLUDE "basic/if_on.asm"
   INCLUDE "basic/double_core.asm"
-  INCLUDE "basic/random.asm"
+  INCLUDE "basic/using_digits.asm"
+  INCLUDE "basic/math_cells.asm"
+  INCLUDE "basic/double_scale.asm"
   INCLUDE "basic/using_number.asm"
   INCLUDE "system/edit.asm"
   INCLUDE "system/cold_start.asm"
@@ -171,7 +172,7 @@
 
   AT READYLEVEL
   INCLUDE "system/command_level.asm"
-  INCLUDE "basic/negate_acc.asm"
+  INCLUDE "basic/double_shift_right.asm"
 
 ; Rebuild the links of the program's lines from the line at DE, then go to
 ; the command level (used after a program is put into memory from
@@ -219,13 +220,13 @@ NextChar:
 
   AT DECTOBIN
   INCLUDE "system/decimal_input.asm"
-  INCLUDE "basic/math_functions.asm"
+  INCLUDE "basic/negate_acc.asm"
 
   AT RUNCMD
   JP RunStatement
-  INCLUDE "basic/machine.asm"
-  INCLUDE "basic/input_item.asm"
-  INCLUDE "system/numbers.asm"
+  INCLUDE "basic/eval_types.asm"
+  INCLUDE "basic/random.asm"
+  INCLUDE "basic/double_compare.asm"
   INCLUDE "basic/variables.asm"
   INCLUDE "basic/functions.asm"
   INCLUDE "basic/machine_functions.asm"
@@ -252,17 +253,16 @@ PrintQuoted:
   INC HL
   JR PrintQuoted
 
+  INCLUDE "basic/if_on.asm"
   INCLUDE "basic/control.asm"
+  INCLUDE "basic/input_item.asm"
   INCLUDE "basic/error_trap.asm"
   INCLUDE "basic/math_sin.asm"
-  INCLUDE "basic/using_digits.asm"
   INCLUDE "basic/double_read.asm"
   INCLUDE "basic/string_store.asm"
-  INCLUDE "basic/double_compare.asm"
-  INCLUDE "basic/math_cells.asm"
-  INCLUDE "basic/double_scale.asm"
   INCLUDE "basic/double_times_ten.asm"
   INCLUDE "system/tape_commands.asm"
+  INCLUDE "system/numbers.asm"
   INCLUDE "system/edit_keys.asm"
   INCLUDE "basic/garbage.asm"
   INCLUDE "basic/str_functions.asm"

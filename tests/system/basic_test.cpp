@@ -543,6 +543,9 @@ TEST_F(Basic, EveryErrorCodeHasItsMessage) {
         << code << screen;
   }
   EXPECT_NE(Run("CLS\nERROR 99\n").find("?UE ERROR\n"), std::string::npos);
+  // ERR is twice the code less one, also past 255.
+  EXPECT_EQ(Output("10 ON ERROR GOTO 100:ERROR 200\n20 ERROR 1\n30 END\n100 PRINT ERR;:RESUME NEXT\n"),
+            " 398  0\n");
 }
 
 TEST_F(Basic, ErrorsRaisedByStatementsShowTheirLine) {

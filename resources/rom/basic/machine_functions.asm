@@ -73,8 +73,11 @@ ErrFunction:
   LD A,(ERRCODE)
   OR A
   JR Z,ErrFunction_none
-  DEC A
-  ADD A,A
+  DEC A                     ; twice the code less one: up to 508 for ERROR 255
+  LD L,A
+  LD H,0
+  ADD HL,HL
+  JR VarptrFunction_int
 ErrFunction_none:
   LD L,A
 ErrFunction_high:

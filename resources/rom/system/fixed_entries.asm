@@ -5,7 +5,8 @@
 ; block starts with its type byte (bit 0 input, bit 1 output, bit 2
 ; control), followed by the address of its driver. The driver is called
 ; with IX = the DCB, A = C = the byte, B = the operation (1, 2 or 4); an
-; input driver returns its byte in A. BC, DE, HL and IX are kept.
+; input driver returns its byte in A. BC, HL and IX are kept, DE as the
+; driver leaves it.
 DEVOP_READ    EQU 1
 DEVOP_WRITE   EQU 2
 DEVOP_CONTROL EQU 4
