@@ -31,7 +31,7 @@
   DEFB 51h
   INCLUDE "system/type_and_syntax.asm"
   INCLUDE "system/list_text.asm"
-  INCLUDE "basic/string_args.asm"
+  INCLUDE "basic/double_copy.asm"
 
 ; The screen, tape and input entries from 01C9h to 0384h: jumps, and three
 ; short routines that keep DE; the driver's routines (tape.inc) fill the
@@ -49,7 +49,7 @@
   JP TapeBlink
   AT TAPEREAD
   INCLUDE "system/tape_read_byte.asm"
-  INCLUDE "basic/math_functions.asm"
+  INCLUDE "basic/negate_acc.asm"
   AT TAPEWRITE
   INCLUDE "system/tape_write_byte.asm"
   INCLUDE "basic/single_whole.asm"
@@ -58,7 +58,7 @@
   INCLUDE "system/token_string.asm"
   AT FINDLEADER
   JP TapeFindLeader
-  INCLUDE "basic/double_shift_left.asm"
+  INCLUDE "basic/math_functions.asm"
   AT SYSTEMCMD
   JP SystemCommand
   INCLUDE "basic/math_atn.asm"
@@ -82,8 +82,8 @@
   CALL WAITKEY
   POP DE
   RET
-  INCLUDE "system/line_store.asm"
-  INCLUDE "basic/double_exponent.asm"
+  INCLUDE "basic/error_trap.asm"
+  INCLUDE "basic/single_compare.asm"
   INCLUDE "basic/for_next.asm"
 
   AT LINEINPUTB
@@ -102,7 +102,7 @@
   AT SNGDIV
   INCLUDE "basic/single_div.asm"
   INCLUDE "basic/math_series.asm"
-  INCLUDE "basic/cont_tron.asm"
+  INCLUDE "basic/double_exponent.asm"
   INCLUDE "basic/variable_store.asm"
 
   AT USRARG
@@ -129,7 +129,7 @@
   INCLUDE "basic/double_swap.asm"
   AT INTMUL
   INCLUDE "basic/integer.asm"
-  INCLUDE "basic/double_copy.asm"
+  INCLUDE "basic/string_args.asm"
 
   AT DBLSUB
   INCLUDE "basic/double_add.asm"
@@ -156,9 +156,9 @@
   INCLUDE "system/program_text.asm"
   INCLUDE "basic/input.asm"
   INCLUDE "basic/double_core.asm"
-  INCLUDE "basic/using_digits.asm"
-  INCLUDE "basic/math_cells.asm"
-  INCLUDE "basic/double_scale.asm"
+  INCLUDE "basic/math_log.asm"
+  INCLUDE "basic/string_store.asm"
+  INCLUDE "system/numbers.asm"
   INCLUDE "basic/using_number.asm"
   INCLUDE "system/edit.asm"
   INCLUDE "system/cold_start.asm"
@@ -172,7 +172,7 @@
 
   AT READYLEVEL
   INCLUDE "system/command_level.asm"
-  INCLUDE "basic/double_shift_right.asm"
+  INCLUDE "basic/double_shift_left.asm"
 
 ; Rebuild the links of the program's lines from the line at DE, then go to
 ; the command level (used after a program is put into memory from
@@ -198,7 +198,7 @@ CompareHLDE:
   SUB E
   RET
   INCLUDE "basic/double_write.asm"
-  INCLUDE "basic/read_statement.asm"
+  INCLUDE "system/line_store.asm"
 
 ; RST 10: A = the next non-blank character after HL, HL at it. Carry for a
 ; digit, Z at the end of a statement (00 or ':').
@@ -220,7 +220,7 @@ NextChar:
 
   AT DECTOBIN
   INCLUDE "system/decimal_input.asm"
-  INCLUDE "basic/negate_acc.asm"
+  INCLUDE "basic/double_shift_right.asm"
 
   AT RUNCMD
   JP RunStatement
@@ -236,8 +236,8 @@ NextChar:
   AT INTDIV
   INCLUDE "basic/int_div.asm"
   INCLUDE "basic/print_using.asm"
-  INCLUDE "basic/math_log.asm"
-  INCLUDE "basic/single_compare.asm"
+  INCLUDE "basic/math_sin.asm"
+  INCLUDE "basic/cont_tron.asm"
   INCLUDE "basic/run_loop.asm"
   INCLUDE "system/video_codes.asm"
 
@@ -256,13 +256,13 @@ PrintQuoted:
   INCLUDE "basic/if_on.asm"
   INCLUDE "basic/control.asm"
   INCLUDE "basic/input_item.asm"
-  INCLUDE "basic/error_trap.asm"
-  INCLUDE "basic/math_sin.asm"
+  INCLUDE "basic/read_statement.asm"
+  INCLUDE "basic/using_digits.asm"
   INCLUDE "basic/double_read.asm"
-  INCLUDE "basic/string_store.asm"
+  INCLUDE "basic/math_cells.asm"
+  INCLUDE "basic/double_scale.asm"
   INCLUDE "basic/double_times_ten.asm"
   INCLUDE "system/tape_commands.asm"
-  INCLUDE "system/numbers.asm"
   INCLUDE "system/edit_keys.asm"
   INCLUDE "basic/garbage.asm"
   INCLUDE "basic/str_functions.asm"

@@ -329,6 +329,10 @@ TEST_F(Basic, NextWithALetterIgnoresALoopOnAnArrayElement) {
                      ":FOR A(1)=1 TO 3:PRINT A(1);:NEXT A:PRINT \"END\"\n"),
               " 1\n?NF ERROR IN 10\n")
         << value;
+  // Loops on elements of every type, closed by the element or by NEXT alone.
+  EXPECT_EQ(Output("10 DIM B(2),A%(2):FOR B(1)=1 TO 2 STEP .5:PRINT B(1);:NEXT B(1)\n"
+                   "20 FOR A%(2)=1 TO 3:PRINT A%(2);:NEXT:PRINT \"E\"\n"),
+            " 1  1.5  2  1  2  3 E\n");
 }
 
 // An address from 32768 up is a single: its mantissa's bits are the

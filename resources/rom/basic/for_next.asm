@@ -86,7 +86,15 @@ ForStatement_step:          ; BCDE = the step
   LD (HL),D                 ; the text pointer in, the variable out
   PUSH BC
   EX DE,HL
+  LD DE,(ARYTAB)            ; an array element's loop has 40h in its type
+  LD A,C                    ; byte, so that NEXT's quick match of a name
+  SUB E                     ; never takes it for a simple variable (an
+  LD A,B                    ; element may have a letter and a 00 before it
+  SBC A,D                   ; by chance)
   LD A,(FORTYPE)
+  JR C,ForStatement_entry
+  OR 40h
+ForStatement_entry:
   LD C,A
   LD B,81h
   PUSH BC
@@ -157,6 +165,7 @@ NextStatement_find:         ; DE = the variable, 0: the innermost loop
   POP DE
   POP HL
   LD A,E
+  AND 0Fh                   ; (40h marks an array element's loop)
   JR NextStatement_typed
 NextStatement_back:         ; the innermost entry goes back on the stack
   LD HL,-4
@@ -224,13 +233,8 @@ NextStatement_short:        ; the name C (perhaps no letter), HL after it
   JR NZ,NextStatement_back
   INC HL
   INC HL
-  LD BC,(ARYTAB)            ; and it lies below the arrays: an element
-  LD A,L                    ; (FOR A(1)=...) may have a letter and a 00
-  SUB C                     ; before it by chance
-  LD A,H
-  SBC A,B
-  JR NC,NextStatement_back
-  LD A,E
+  LD A,E                    ; (an array element's loop never matches: FOR
+                            ; marked its type)
 NextStatement_typed:        ; SP at the entry's step, HL = the variable,
   CP 4                      ; A = the loop's type
   JR NZ,NextStatement_other

@@ -8,8 +8,8 @@
 ; it leaves by JP ExecNext with HL at the ':' or 00 after what it read.
 ; FOR and GOSUB keep their entries on the processor stack:
 ;   GOSUB, 6 bytes from SP: xx, 91h, line number, text pointer
-;   FOR, 16 bytes: type, 81h, variable address, step (4), limit (4),
-;                  text pointer, line number
+;   FOR, 16 bytes: type (40h added for an array element), 81h, variable
+;                  address, step (4), limit (4), text pointer, line number
 ;
 ; RAM: CURLINE (FFFFh in direct mode), LINEADDR, STMTPTR, STMTSP, CONTPTR, CONTLINE, CONTSP,
 ; CONTREDO, CMDSP, TRACEON.
