@@ -32,6 +32,16 @@ class Basic : public ::testing::Test {
     if (from == std::string::npos || to == std::string::npos || to < from) return "(no READY) " + screen;
     return screen.substr(from + 5, to - from - 5);
   }
+  // Runs the program and tells whether it stopped with ?SN in `line`, shown
+  // in the editor as after any syntax error; leaves the editor.
+  bool SyntaxErrorEditsLine(const std::string& program, int line) {
+    const std::string n = std::to_string(line);
+    const bool shown =
+        Run("NEW\n" + program + "CLS\nRUN\n").find(">RUN\n?SN ERROR IN " + n + "\nREADY\n" + n + " ") !=
+        std::string::npos;
+    Run("Q");
+    return shown;
+  }
   RunningMachine m;
 };
 

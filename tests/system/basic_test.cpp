@@ -486,11 +486,7 @@ TEST_F(Basic, ReadDataRestoreAndInput) {
 // text after a number does: READ took the text up to the quote and lost
 // the rest of the DATA list (?OD), INPUT kept part of the line.
 TEST_F(Basic, TextAfterAQuotedItemIsNoValidItem) {
-  EXPECT_NE(Run("NEW\n10 READ A$,B$:PRINT A$;B$\n20 DATA \"A\"B,C\nCLS\nRUN\n")
-                .find(">RUN\n?SN ERROR IN 20\nREADY\n20 "),
-            std::string::npos)
-      << m.Screen();
-  Run("Q");
+  EXPECT_TRUE(SyntaxErrorEditsLine("10 READ A$,B$:PRINT A$;B$\n20 DATA \"A\"B,C\n", 20)) << m.Screen();
   EXPECT_EQ(Output("10 READ A$,B$:PRINT A$;\"/\";B$\n20 DATA \"A\" ,C\n"), "A/C\n");
   Run("NEW\n10 INPUT A$,B$:PRINT A$;\"/\";B$\nCLS\nRUN\n");
   Run("\"A\"B,C\n");
@@ -499,16 +495,9 @@ TEST_F(Basic, TextAfterAQuotedItemIsNoValidItem) {
 }
 
 TEST_F(Basic, BadDataItemIsAnErrorOfItsDataLine) {
-  EXPECT_NE(Run("NEW\n10 READ A:PRINT A\n20 DATA X\nCLS\nRUN\n").find(">RUN\n?SN ERROR IN 20\nREADY\n20 "),
-            std::string::npos)
-      << m.Screen();
-  Run("Q");
+  EXPECT_TRUE(SyntaxErrorEditsLine("10 READ A:PRINT A\n20 DATA X\n", 20)) << m.Screen();
   // Further on in a DATA line already begun, and past lines without DATA.
-  EXPECT_NE(
-      Run("NEW\n10 READ A:READ B,C\n20 DATA 1,1.2.3\nCLS\nRUN\n").find(">RUN\n?SN ERROR IN 20\nREADY\n20 "),
-      std::string::npos)
-      << m.Screen();
-  Run("Q");
+  EXPECT_TRUE(SyntaxErrorEditsLine("10 READ A:READ B,C\n20 DATA 1,1.2.3\n", 20)) << m.Screen();
   EXPECT_NE(Run("NEW\n10 READ A:PRINT A:READ B\n20 DATA 1\n30 REM\n40 DATA 2X\nCLS\nRUN\n")
                 .find(" 1\n?SN ERROR IN 40\n"),
             std::string::npos)
@@ -526,10 +515,7 @@ TEST_F(Basic, BadDataItemIsAnErrorOfItsDataLine) {
   EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 READ A:PRINT \"ON\";:ERROR 5\n30 END\n40 DATA X\n"
                    "100 PRINT ERR/2+1;ERL;:RESUME NEXT\n"),
             " 2  40 ON 5  20\n");
-  EXPECT_NE(Run("NEW\n10 READ A B\n20 DATA 1\nCLS\nRUN\n").find(">RUN\n?SN ERROR IN 10\nREADY\n10 "),
-            std::string::npos)
-      << m.Screen();
-  Run("Q");
+  EXPECT_TRUE(SyntaxErrorEditsLine("10 READ A B\n20 DATA 1\n", 10)) << m.Screen();
 }
 
 // A quoted DATA item may hold a colon; the statement after the DATA is
@@ -574,9 +560,7 @@ TEST_F(Basic, ErrorsRaisedByStatementsShowTheirLine) {
   EXPECT_EQ(Output("10 PRINT ASC(\"\")\n"), "?FC ERROR IN 10\n");
   EXPECT_EQ(Output("10 PRINT 1+\n"), "?MO ERROR IN 10\n");
   // A syntax error leaves its line in the editor (Q leaves that).
-  EXPECT_NE(Run("NEW\n10 X=5 5\nCLS\nRUN\n").find(">RUN\n?SN ERROR IN 10\nREADY\n10 "), std::string::npos)
-      << m.Screen();
-  Run("Q");
+  EXPECT_TRUE(SyntaxErrorEditsLine("10 X=5 5\n", 10)) << m.Screen();
   EXPECT_EQ(Output("10 OPEN \"F\"\n"), "?L3 ERROR IN 10\n");
   EXPECT_EQ(Output("10 RESUME\n"), "?RW ERROR IN 10\n");
   EXPECT_NE(Run("CLS\nINPUT A\n").find("?ID ERROR\n"), std::string::npos);
@@ -918,16 +902,8 @@ TEST_F(Basic, ErrorAfterReturnResumesInTheGosubLine) {
 TEST_F(Basic, ResumeToAMissingLineIsReported) {
   EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 X=1/0\n30 PRINT \"NOT\"\n100 PRINT \"E\";:RESUME 500\n"),
             "E\n?UL ERROR IN 100\n");
-  EXPECT_NE(Run("NEW\n10 ON ERROR GOTO 100\n20 X=1/0\n100 RESUME 65536\nCLS\nRUN\n")
-                .find(">RUN\n?SN ERROR IN 100\nREADY\n100 "),
-            std::string::npos)
-      << m.Screen();
-  Run("Q");
-  EXPECT_NE(Run("NEW\n10 ON ERROR GOTO 100\n20 X=1/0\n100 RESUME X\nCLS\nRUN\n")
-                .find(">RUN\n?SN ERROR IN 100\nREADY\n100 "),
-            std::string::npos)
-      << m.Screen();
-  Run("Q");
+  EXPECT_TRUE(SyntaxErrorEditsLine("10 ON ERROR GOTO 100\n20 X=1/0\n100 RESUME 65536\n", 100)) << m.Screen();
+  EXPECT_TRUE(SyntaxErrorEditsLine("10 ON ERROR GOTO 100\n20 X=1/0\n100 RESUME X\n", 100)) << m.Screen();
   // ?RW, a program running on into its trap routine, is the trap's to take.
   EXPECT_EQ(Output("10 ON ERROR GOTO 100\n20 X=1/0\n100 PRINT \"T\";ERR:RESUME NEXT\n"),
             "T 20\nT 20\nT 36\n");
