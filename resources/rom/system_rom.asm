@@ -31,7 +31,7 @@
   DEFB 51h
   INCLUDE "system/type_and_syntax.asm"
   INCLUDE "system/list_text.asm"
-  INCLUDE "basic/double_copy.asm"
+  INCLUDE "basic/string_args.asm"
 
 ; The screen, tape and input entries from 01C9h to 0384h: jumps, and three
 ; short routines that keep DE; the driver's routines (tape.inc) fill the
@@ -58,7 +58,7 @@
   INCLUDE "system/token_string.asm"
   AT FINDLEADER
   JP TapeFindLeader
-  INCLUDE "basic/math_functions.asm"
+  INCLUDE "basic/double_shift_right.asm"
   AT SYSTEMCMD
   JP SystemCommand
   INCLUDE "basic/math_atn.asm"
@@ -71,12 +71,12 @@
   CALL DISPLAY
   POP DE
   RET
-  INCLUDE "system/tape_blink.asm"
+  INCLUDE "basic/exponent_read.asm"
   AT INPUTTOBUF             ; a line into the buffer at (40A7h), carry on BREAK
   LD HL,(INBUFPTR)
   LD B,INBUFLEN
   JP LINEINPUTB
-  INCLUDE "system/tape_write_leader.asm"
+  INCLUDE "basic/double_shift_left.asm"
   AT WAITKEYKEEP            ; wait for a key keeping DE
   PUSH DE
   CALL WAITKEY
@@ -102,13 +102,12 @@
   AT SNGDIV
   INCLUDE "basic/single_div.asm"
   INCLUDE "basic/math_series.asm"
-  INCLUDE "basic/double_exponent.asm"
+  INCLUDE "basic/cont_tron.asm"
   INCLUDE "basic/variable_store.asm"
 
   AT USRARG
   JP AccToInt
-  INCLUDE "basic/sign_char.asm"
-  INCLUDE "system/tape_read_address.asm"
+  INCLUDE "system/tape_write_leader.asm"
 
   AT USRRET
   JP StoreInt
@@ -129,7 +128,7 @@
   INCLUDE "basic/double_swap.asm"
   AT INTMUL
   INCLUDE "basic/integer.asm"
-  INCLUDE "basic/string_args.asm"
+  INCLUDE "basic/double_copy.asm"
 
   AT DBLSUB
   INCLUDE "basic/double_add.asm"
@@ -142,10 +141,11 @@
 
   AT DBLDIV
   INCLUDE "basic/double_div.asm"
-  INCLUDE "basic/math_core.asm"
+  INCLUDE "system/tape_blink.asm"
 
   AT ASCTONUM
   INCLUDE "basic/num_text.asm"
+  INCLUDE "basic/sign_char.asm"
 
   AT PRINTHLDEC
   JP PrintHLDecimal
@@ -172,7 +172,8 @@
 
   AT READYLEVEL
   INCLUDE "system/command_level.asm"
-  INCLUDE "basic/double_shift_left.asm"
+  INCLUDE "basic/math_core.asm"
+  INCLUDE "system/tape_read_address.asm"
 
 ; Rebuild the links of the program's lines from the line at DE, then go to
 ; the command level (used after a program is put into memory from
@@ -220,7 +221,7 @@ NextChar:
 
   AT DECTOBIN
   INCLUDE "system/decimal_input.asm"
-  INCLUDE "basic/double_shift_right.asm"
+  INCLUDE "basic/math_functions.asm"
 
   AT RUNCMD
   JP RunStatement
@@ -237,7 +238,7 @@ NextChar:
   INCLUDE "basic/int_div.asm"
   INCLUDE "basic/print_using.asm"
   INCLUDE "basic/math_sin.asm"
-  INCLUDE "basic/cont_tron.asm"
+  INCLUDE "basic/double_exponent.asm"
   INCLUDE "basic/run_loop.asm"
   INCLUDE "system/video_codes.asm"
 

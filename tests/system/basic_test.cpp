@@ -976,6 +976,26 @@ TEST_F(Basic, SuffixAfterAnExponent) {
       << m.Screen();
 }
 
+// A '%' suffix makes any constant an integer as CINT does (the largest
+// whole number not above it), after a point or an exponent and beyond
+// 32767 too, where it is ?OV as CINT is. A sign before a number in text is
+// applied after, as a minus before a constant in a program line is.
+TEST_F(Basic, PercentSuffixMakesAnInteger) {
+  EXPECT_EQ(Output("10 PRINT 1.5%;2.5E-1%;1E2%;1D2%/3;-1.5%;1234.9%/2;32767.9%;-32767.5%\n"
+                   "20 PRINT VAL(\"1.5%\")/2;VAL(\"1E2%\")/3;VAL(\"-1.5%\");VAL(\"1.5%2\")\n"
+                   "30 READ A,B:PRINT A/2;B/3\n40 DATA 1.5%,1E2%\n"),
+            " 1  0  100  33.3333 -1  617  32767 -32767\n"
+            " .5  33.3333 -1  1\n"
+            " .5  33.3333\n");
+  for (const char* program :
+       {"PRINT 40000%\n", "PRINT 32768%\n", "PRINT 1E5%\n", "PRINT VAL(\"4E4%\")\n", "PRINT 12345678%\n"}) {
+    EXPECT_NE(Run(program).find("?OV ERROR"), std::string::npos) << program;
+  }
+  EXPECT_NE(Run("NEW\n10 READ A\n20 DATA 40000%\nRUN\n").find("?OV ERROR IN 10"), std::string::npos);
+  Run("NEW\n10 INPUT A,B:PRINT A/2;B/3\nCLS\nRUN\n1.5%,1E2%\n");
+  EXPECT_NE(m.Screen().find("? 1.5%,1E2%\n .5  33.3333\nREADY"), std::string::npos) << m.Screen();
+}
+
 TEST_F(Basic, GraphicsSetResetAndPoint) {
   Run("CLS\nSET(0,0):SET(3,2):SET(127,47):RESET(3,2)\n");
   EXPECT_EQ(m.Byte(0x3C00), 0x81);

@@ -3,9 +3,9 @@
 ; Reading (constants, VAL, INPUT, READ): digits with an optional point and
 ; an E or D exponent; a value that fits -32768..32767 without a point or
 ; exponent is an integer, anything else a single ('%' and '!' after the
-; digits force the type, '!' after an exponent too); eight and more
-; significant digits, a D exponent or a '#' suffix (after the digits or
-; the exponent) make a double (double_read.asm).
+; digits or the exponent force the type, '%' as CINT converts); eight and
+; more significant digits, a D exponent or a '#' suffix (after the digits
+; or the exponent) make a double (double_read.asm).
 ; Writing (PRINT, STR$): a blank or '-', then at most six significant
 ; digits (sixteen for a double) with no zero before the point and no
 ; trailing zeros; from 1E+06 (1D+16) up and below .01 the form d.dddddE+nn
@@ -133,6 +133,8 @@ ReadUnsigned_exp:
   INC HL
   CALL ReadExponent         ; then a suffix, as after the digits
 ReadUnsigned_suffix:
+  CP '%'
+  JR Z,ReadUnsigned_intsuffix
   CP '!'
   JR Z,ReadUnsigned_skipsuffix
   CP '#'
@@ -148,33 +150,13 @@ ReadUnsigned_expdone:       ; D = 0FFh negates: (E XOR 0FFh) + 1
   CALL ScaleByTen
   POP HL
   RET
-
-; In: HL after an E or D, DE = 0. Out: E = the exponent's value (it stops
-; growing from 20 on: far out of range anyway), D = 0FFh after a '-', else
-; 0; HL and A at the character after its digits. Keeps: B.
-ReadExponent:
-  LD A,(HL)
-  CALL SignChar
-  JR NZ,ReadExponent_digit
-  INC HL
-  JR NC,ReadExponent_digit
-  DEC D
-ReadExponent_digit:
-  LD A,(HL)
-  CALL DigitValue
-  RET C
-  INC HL
-  LD C,A
-  LD A,E
-  CP 20
-  JR NC,ReadExponent_digit
-  ADD A,A
-  ADD A,A
-  ADD A,E
-  ADD A,A
-  ADD A,C
-  LD E,A
-  JR ReadExponent_digit
+ReadUnsigned_intsuffix:     ; the value read in full, then made an integer
+  INC HL                    ; by CINT's own conversion (?OV beyond 32767)
+  CALL ReadUnsigned_expdone
+  PUSH HL
+  CALL AccToInt
+  POP HL
+  RET
 
 ; In: ACC single or double, A = a digit. Out: ACC = ACC * 10 + A.
 ; Keeps: nothing.
